@@ -1,0 +1,8 @@
+#!/bin/sh
+# Configures and builds one configuration: build.sh DIR BUILD_TYPE
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=${1:-build}
+type=${2:-Release}
+cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE="$type"
+cmake --build "$root/$dir" -j"$(nproc)"

@@ -1,0 +1,52 @@
+#include "app/Closing.h"
+
+#include "app/Game.h"
+#include "app/SavedGame.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kSaveQuestion = "Chcete současnou hru uložit?";
+
+void saveThroughDialog(Game& game)
+{
+    if (const auto file = game.host().saveDialog(game.saveDialog)) {
+        game.saveDialog.fileName = *file;
+        Button21Click(game, *file);
+    }
+}
+
+}  // namespace
+
+bool FormCloseQuery(Game& game) { return game.state().gameOver != 1; }
+
+void FormClose(Game& game)
+{
+    if (game.state().bannerText.is("285")) {
+        if (game.box(BoxKind::Confirm, kSaveQuestion) == Answer::Ok)
+            saveThroughDialog(game);
+    } else {
+        saveThroughDialog(game);
+    }
+    game.quit();
+}
+
+void Button12Click(Game& game)
+{
+    if (FormCloseQuery(game))
+        FormClose(game);
+}
+
+void Button22Click(Game& game)
+{
+    if (game.box(BoxKind::Confirm, kSaveQuestion) == Answer::Ok)
+        saveThroughDialog(game);
+    if (const auto file = game.host().openDialog(game.openDialog)) {
+        game.openDialog.fileName = *file;
+        Button20Click(game, *file);
+    }
+}
+
+void Button23Click(Game& game) { saveThroughDialog(game); }
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace app {
+
+class Game;
+
+// Whether the main window may close: never after bankruptcy.
+bool FormCloseQuery(Game& game);
+// Offers to save the running game, then ends the program.
+void FormClose(Game& game);
+// "Konec šichty": asks the main window to close.
+void Button12Click(Game& game);
+// "Načti": offers to save, then loads a game the player picks.
+void Button22Click(Game& game);
+// "Ulož": saves to a file the player picks.
+void Button23Click(Game& game);
+
+}  // namespace app

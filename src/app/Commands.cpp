@@ -1,0 +1,115 @@
+#include "app/Commands.h"
+
+#include <array>
+
+#include "app/Banner.h"
+#include "app/Closing.h"
+#include "app/Game.h"
+#include "app/Speed.h"
+#include "ui/Settings.h"
+
+namespace app {
+namespace {
+
+using Routine = void (*)(Game&);
+
+struct Binding {
+    std::string_view name;
+    Routine routine;
+};
+
+template <int Tab>
+void selectTab(Game& game)
+{
+    ui::selectTab(game, Tab);
+}
+
+// The shortcut keys of the main menu.
+constexpr std::array kMainMenu{
+    Binding{"F1", ui::Help1Click},
+    Binding{"F9", ui::Sluby1Click},
+    Binding{"F10", ui::menu1Click},
+    Binding{"P", Pauza1Click},
+    Binding{"0", selectTab<ui::kVehicleTab>},
+    Binding{"1", selectTab<ui::kStocksTab>},
+    Binding{"2", selectTab<ui::kExportTab>},
+    Binding{"3", selectTab<ui::kUpgradesTab>},
+    Binding{"4", selectTab<ui::kUpgradesTab>},
+    Binding{"5", selectTab<ui::kUpgradesTab>},
+    Binding{"6", selectTab<ui::kTaxesTab>},
+    Binding{"7", selectTab<ui::kStatementTab>},
+    Binding{"8", selectTab<ui::kInformationTab>},
+    Binding{"9", selectTab<ui::kMessagesTab>},
+    Binding{"Ctrl+Z", ui::Zvukmen1Click},
+    Binding{"Ctrl+R", ui::Panrychakmen1Click},
+    Binding{"Ctrl+I", ui::Zobpouikkaretmen1Click},
+    Binding{"Ctrl+B", ui::Zapsysbublmen1Click},
+    Binding{"Ctrl+1", ui::Vezassur1Click},
+    Binding{"Alt+1", ui::prodsur1Click},
+};
+
+// The pause menu has a single item.
+constexpr std::array kPauseMenu{
+    Binding{"P", Pauza1Click},
+};
+
+void toggleCheckBox1(Game& game) { ui::Zapsysbublmen1Click(game); }
+void toggleCheckBox2(Game& game) { ui::Zvukmen1Click(game); }
+void toggleCheckBox4(Game& game) { ui::Panrychakmen1Click(game); }
+void toggleCheckBox8(Game& game) { ui::Zobpouikkaretmen1Click(game); }
+
+constexpr std::array kClicks{
+    Binding{"Button12", Button12Click},
+    Binding{"Button22", Button22Click},
+    Binding{"Button23", Button23Click},
+    Binding{"Label285", Label285Click},
+    Binding{"Label240", Label240Click},
+    Binding{"Button41", Label240Click},
+    Binding{"Panel3", ui::Panel3Click},
+    Binding{"CheckBox1", toggleCheckBox1},
+    Binding{"CheckBox2", toggleCheckBox2},
+    Binding{"CheckBox4", toggleCheckBox4},
+    Binding{"CheckBox8", toggleCheckBox8},
+    Binding{"TabSheet1", selectTab<ui::kVehicleTab>},
+    Binding{"TabSheet2", selectTab<ui::kStocksTab>},
+    Binding{"TabSheet3", selectTab<ui::kExportTab>},
+    Binding{"TabSheet4", selectTab<ui::kUpgradesTab>},
+    Binding{"TabSheet5", selectTab<ui::kTaxesTab>},
+    Binding{"TabSheet6", selectTab<ui::kStatementTab>},
+    Binding{"TabSheet7", selectTab<ui::kInformationTab>},
+    Binding{"TabSheet9", selectTab<ui::kMessagesTab>},
+    Binding{"TabSheet8", selectTab<ui::kServicesTab>},
+    Binding{"TabSheet10", selectTab<ui::kMenuTab>},
+    Binding{"TabSheet11", selectTab<ui::kChanceTab>},
+};
+
+template <std::size_t N>
+bool runBinding(Game& game, const std::array<Binding, N>& table, std::string_view name)
+{
+    for (const Binding& binding : table) {
+        if (binding.name == name) {
+            binding.routine(game);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool dispatchKey(Game& game, std::string_view key)
+{
+    switch (game.menu) {
+    case Menu::Main: return runBinding(game, kMainMenu, key);
+    case Menu::Pause: return runBinding(game, kPauseMenu, key);
+    case Menu::None: return false;
+    }
+    return false;
+}
+
+bool dispatchClick(Game& game, std::string_view element)
+{
+    return runBinding(game, kClicks, element);
+}
+
+}  // namespace app

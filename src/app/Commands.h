@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace app {
+
+class Game;
+
+// Runs the command bound to a key in the menu that is attached; false when there is none.
+bool dispatchKey(Game& game, std::string_view key);
+// Runs the click routine of a named element; false when the element takes no click.
+bool dispatchClick(Game& game, std::string_view element);
+
+}  // namespace app

@@ -1,0 +1,129 @@
+#include "app/Game.h"
+
+#include <fstream>
+
+#include "app/Closing.h"
+#include "app/Commands.h"
+#include "app/Paths.h"
+#include "app/Startup.h"
+#include "state/Errors.h"
+
+namespace app {
+
+Game::Game(Host& host, std::filesystem::path exeDir) : host_(host), exeDir_(std::move(exeDir)) {}
+
+std::filesystem::path Game::path(std::string_view relative) const
+{
+    return resolvePath(exeDir_, relative);
+}
+
+bool Game::readLines(std::string_view relative, std::vector<std::string>& lines) const
+{
+    const std::filesystem::path file = path(relative);
+    if (!fileExists(file))
+        return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    lines.clear();
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return true;
+}
+
+void Game::run(const char* entry, const std::function<void()>& action)
+{
+    std::string failure;
+    try {
+        action();
+        lastFailure_.erase(entry);
+        return;
+    } catch (const state::ConversionError& e) {
+        failure = e.what();
+    } catch (const state::GaugeError& e) {
+        failure = e.what();
+    }
+    // A failure that repeats on every run of the same entry point is reported once, and no
+    // report opens while another is still on screen.
+    auto [it, fresh] = lastFailure_.try_emplace(entry, failure);
+    if (!fresh && it->second == failure)
+        return;
+    it->second = failure;
+    if (openBoxes_ > 0)
+        return;
+    box(BoxKind::Error, failure);
+}
+
+Answer Game::box(BoxKind kind, const std::string& text)
+{
+    ++openBoxes_;
+    const char* title = kApplicationTitle;
+    if (kind == BoxKind::Error)
+        title = "Chyba";
+    else if (kind == BoxKind::Info)
+        title = "Informace";
+    else if (kind == BoxKind::Confirm || kind == BoxKind::YesNo)
+        title = "Potvrzení";
+    const Answer answer = host_.showBox(kind, title, text);
+    --openBoxes_;
+    return answer;
+}
+
+void Game::playSound(const std::string& file)
+{
+    if (!state_.soundsOn.checked())
+        return;
+    const std::filesystem::path sound = path("Tarvik\\" + file);
+    if (fileExists(sound))
+        host_.playSound(sound.string());
+}
+
+void Game::loadPicture(state::Picture& picture, const std::string& file)
+{
+    const std::string relative = "Tarvik\\" + file;
+    picture.setFile(fileExists(path(relative)) ? relative : std::string());
+}
+
+void Game::quit()
+{
+    ending = true;
+    host_.quit();
+}
+
+void Game::startUp()
+{
+    run("FormCreate", [this] { FormCreate(*this); });
+}
+
+void Game::startOfPlay()
+{
+    run("StartOfPlay", [this] { app::startOfPlay(*this); });
+}
+
+bool Game::key(std::string_view key)
+{
+    bool handled = false;
+    run("key", [&] { handled = dispatchKey(*this, key); });
+    return handled;
+}
+
+bool Game::click(std::string_view element)
+{
+    bool handled = false;
+    run("click", [&] { handled = dispatchClick(*this, element); });
+    return handled;
+}
+
+void Game::requestClose()
+{
+    run("FormClose", [this] {
+        if (FormCloseQuery(*this))
+            FormClose(*this);
+    });
+}
+
+}  // namespace app

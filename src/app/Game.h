@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Clock.h"
+#include "app/Host.h"
+#include "state/GameState.h"
+#include "state/Random.h"
+
+namespace app {
+
+// Which hidden menu is attached to the main window; it decides which keys work.
+enum class Menu { Main, Pause, None };
+
+inline constexpr const char* kApplicationTitle = "TarvikII";
+
+// The one object the front end talks to: it owns the state, the random generator and the clock
+// and reaches the world through the host. Its entry points catch the errors of a failing value,
+// report them and return, keeping what was changed before the failure.
+class Game {
+public:
+    Game(Host& host, std::filesystem::path exeDir);
+
+    state::GameState& state() { return state_; }
+    const state::GameState& state() const { return state_; }
+    Host& host() { return host_; }
+    state::Random& random() { return random_; }
+    Clock& clock() { return clock_; }
+
+    // The directory of the executable; every data path starts here.
+    const std::filesystem::path& exeDir() const { return exeDir_; }
+    // The executable's directory joined with a Windows-style relative path.
+    std::filesystem::path path(std::string_view relative) const;
+    // Reads a text file as lines (without line ends); false when it cannot be read.
+    bool readLines(std::string_view relative, std::vector<std::string>& lines) const;
+
+    // Entry points
+    void startUp();       // the main window's creation: data-file check and a new game
+    void startOfPlay();   // the open dialog, an optional load, the timers switched on
+    bool key(std::string_view key);          // false when no attached command has that key
+    bool click(std::string_view element);    // false when the element takes no click
+    void requestClose();  // the window's close button or "Konec šichty"
+    // Runs an action as an entry point: failures of values are reported, not thrown.
+    void run(const char* entry, const std::function<void()>& action);
+
+    // Boxes and sounds for the routines
+    Answer box(BoxKind kind, const std::string& text);
+    void message(const std::string& text) { box(BoxKind::Plain, text); }
+    // Plays a sound of the data directory, only while the sound check box is ticked.
+    void playSound(const std::string& file);
+    // Loads a picture of the data directory into a picture element; a missing file leaves it empty.
+    void loadPicture(state::Picture& picture, const std::string& file);
+
+    // Start-up and lifecycle
+    Menu menu = Menu::Main;
+    int startFailed = 0;
+    int filesMissing = 0;
+    bool ending = false;  // the program has been told to end
+    bool mainWindowShown = false;
+    FileDialog openDialog{"Načti save hry Tarvik", "Save hry Tarvik|*.TRV", {}, {}};
+    FileDialog saveDialog{"Ulož save hry Tarvik", "Save hry Tarvik|*.TRV", {}, {}};
+    // Conversion working values of the trailers
+    std::string conversionSourceUnit;
+
+    // Tells the application to end.
+    void quit();
+
+private:
+    Host& host_;
+    std::filesystem::path exeDir_;
+    state::GameState state_;
+    state::Random random_;
+    Clock clock_;
+    int openBoxes_ = 0;
+    std::map<std::string, std::string, std::less<>> lastFailure_;
+};
+
+}  // namespace app

@@ -1,0 +1,103 @@
+#include "app/Paths.h"
+
+#include <system_error>
+
+namespace app {
+namespace {
+
+// Lower case of a code point in Latin-1 Supplement or Latin Extended-A; others unchanged.
+char32_t lowerLatin(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z')
+        return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 32;
+    if (c >= 0x100 && c <= 0x17F) {
+        const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F)
+            return c;
+        if (c == 0x178)
+            return 0xFF;
+        if (oddUpper)
+            return (c % 2 == 1) ? c + 1 : c;
+        return (c % 2 == 0) ? c + 1 : c;
+    }
+    return c;
+}
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string foldCase(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        // Two-byte sequences cover everything that folds; pass the rest through untouched.
+        if ((b & 0xE0) == 0xC0 && i + 1 < text.size()
+            && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+            const char32_t c = (static_cast<char32_t>(b & 0x1F) << 6)
+                               | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+            appendUtf8(out, lowerLatin(c));
+            i += 2;
+        } else {
+            out += static_cast<char>(b < 0x80 ? lowerLatin(b) : b);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::filesystem::path resolvePath(const std::filesystem::path& base, std::string_view relative)
+{
+    std::filesystem::path path = base;
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        std::size_t end = relative.find_first_of("\\/", start);
+        if (end == std::string_view::npos)
+            end = relative.size();
+        const std::string_view part = relative.substr(start, end - start);
+        start = end + 1;
+        if (part.empty())
+            continue;
+        std::error_code ec;
+        if (std::filesystem::exists(path / std::string(part), ec)) {
+            path /= std::string(part);
+            continue;
+        }
+        const std::string wanted = foldCase(part);
+        std::string found(part);
+        for (std::filesystem::directory_iterator it(path, ec), last; !ec && it != last;
+             it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (foldCase(name) == wanted) {
+                found = name;
+                break;
+            }
+        }
+        path /= found;
+    }
+    return path;
+}
+
+bool fileExists(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace app {
+
+class Game;
+
+// Reads a saved game from the file chosen in the open dialog.
+void Button20Click(Game& game, const std::string& file);
+// Writes the running game to the file chosen in the save dialog.
+void Button21Click(Game& game, const std::string& file);
+
+}  // namespace app

@@ -1,0 +1,174 @@
+#include "app/Startup.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "app/Game.h"
+#include "app/NewGame.h"
+#include "app/Paths.h"
+#include "finance/Bankruptcy.h"
+#include "app/SavedGame.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kStartupList = "Tarvik\\Data\\soubory1.ini";
+constexpr const char* kHelpText = "Tarvik\\Data\\Nápověda.txt";
+constexpr const char* kConversionTable = "Tarvik\\Data\\převody.ini";
+constexpr const char* kTrailerTable = "Tarvik\\data\\Pripvozidla.ini";
+
+constexpr const char* kLowResolution =
+    "Máte nastaveno rozlišení 640x480.\rČást ovládacích prvků této hry nebude\rmožno použít!! "
+    "Hratelnost této hry\rnijak zvlášť neklesne, lze ji hrát\ri s tímto rozlišením. Pokud "
+    "však\rmůžete, nastavte rozlišení minimálně\rna 800x600.";
+constexpr const char* kFilesMissingQuestion =
+    "Nebyly nalezeny všechny soubory potřebné k chodu!\rExistuje riziko, že se během činnosti "
+    "aplikace\rvyskytnou nějaké chyby. Nechcete ji raději ukončit a\rpřeinstalovat?";
+
+bool isLowResolution(Game& game)
+{
+    const ScreenSize screen = game.host().screenSize();
+    return screen.width == 640 && screen.height == 480;
+}
+
+// Shows a path built from the executable's directory and a Windows-style tail the way the
+// player's system writes paths.
+std::string displayPath(Game& game, const std::string& directory, const std::string& name)
+{
+    std::string tail = directory + name;
+    std::replace(tail.begin(), tail.end(), '\\', '/');
+    std::string base = game.exeDir().string();
+    if (!base.empty() && base.back() != '/')
+        base += '/';
+    return base + tail;
+}
+
+// Walks the start-up list: "[]" sets the directory for the blocks that follow, and every line
+// of a "<>" … "</>" block names a file that must exist.
+void checkListedFiles(Game& game, const std::vector<std::string>& lines)
+{
+    std::string directory;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "[]" && i + 1 < lines.size())
+            directory = lines[i + 1];
+        if (lines[i] != "<>")
+            continue;
+        const auto close = std::find(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                     lines.end(), "</>");
+        if (close == lines.end())
+            continue;
+        for (auto k = lines.begin() + static_cast<std::ptrdiff_t>(i) + 1; k < close; ++k) {
+            if (fileExists(game.path(directory + *k)))
+                continue;
+            game.message("Nenalezeno: " + displayPath(game, directory, *k));
+            game.filesMissing = 1;
+        }
+    }
+}
+
+void loadMainWindowPictures(Game& game)
+{
+    state::GameState& s = game.state();
+    game.loadPicture(s.factoryPicture, "tovarna.ico");
+    game.loadPicture(s.servicePicture, "servis.ico");
+    game.loadPicture(s.petrolPicture, "benzinka.ico");
+    game.loadPicture(s.townPicture, "mesto.ico");
+    game.loadPicture(s.factoryArrowPicture, "sipka special.bmp");
+    game.loadPicture(s.dumpPicture, "recyklace.bmp");
+    game.loadPicture(s.productionModePicture, "priorita.ico");
+    game.loadPicture(s.outputSelectionPicture, "vozidlo1.ico");
+    game.loadPicture(s.tipperPicture, "korba.bmp");
+    game.loadPicture(s.tankerPicture, "cisterna.bmp");
+    game.loadPicture(s.armouredCarPicture, "pancerovvuz.bmp");
+    game.loadPicture(s.ecoCertificatePicture, "eko.bmp");
+    game.loadPicture(s.technicalCheckPicture, "tech.bmp");
+    game.loadPicture(s.warningSign, "pozor.bmp");
+    std::vector<std::string> table;
+    if (game.readLines(kTrailerTable, table))
+        s.trailerTable.setLines(std::move(table));
+    game.loadPicture(s.robberyPicture, "přepadení.bmp");
+}
+
+}  // namespace
+
+void FormCreate(Game& game)
+{
+    const std::string saves = (game.exeDir() / "Data" / "TVK").string() + "/";
+    std::error_code ec;
+    std::filesystem::create_directories(game.exeDir() / "Data" / "TVK", ec);
+    game.openDialog.directory = saves;
+    game.saveDialog.directory = saves;
+    if (isLowResolution(game))
+        game.box(BoxKind::Info, kLowResolution);
+    overenisouboru1Click(game);
+    game.state().conversionTrailerType = "Korba";
+    Test1Click(game);
+    game.filesMissing = 0;
+}
+
+void overenisouboru1Click(Game& game)
+{
+    state::GameState& s = game.state();
+    std::vector<std::string> list;
+    if (game.readLines(kStartupList, list)) {
+        s.trailerTable.setLines(list);
+    } else {
+        game.box(BoxKind::Error, "Nenalezen zaváděcí soubor!");
+        game.startFailed = 1;
+        game.clock().enableAll(false);
+        game.quit();
+    }
+    checkListedFiles(game, s.trailerTable.lines());
+
+    std::vector<std::string> lines;
+    if (game.readLines(kHelpText, lines))
+        s.helpText.setLines(std::move(lines));
+    else
+        game.filesMissing = 1;
+    if (game.readLines(kConversionTable, lines))
+        s.conversionTable.setLines(std::move(lines));
+    else
+        game.filesMissing = 1;
+
+    if (game.filesMissing == 1) {
+        game.playSound("Varovani.WAV");
+        if (game.box(BoxKind::Confirm, kFilesMissingQuestion) == Answer::Ok)
+            game.quit();
+    }
+    if (!game.ending)
+        loadMainWindowPictures(game);
+    if (fileExists(game.path("Tarvik\\Vozidlo1.ico")))
+        s.truckPicture.setFile("Tarvik\\Vozidlo1.ico");
+}
+
+void startOfPlay(Game& game)
+{
+    if (const auto file = game.host().openDialog(game.openDialog)) {
+        game.openDialog.fileName = *file;
+        Button20Click(game, *file);
+        game.mainWindowShown = true;
+    }
+    game.clock().enableAll(true);
+    if (game.state().unpaidTaxMonths.num() == 99) {
+        game.state().bankruptcyCounter = 99;
+        finance::bankrot1Click(game);
+    }
+}
+
+void setUpSplash(Game& game, Splash& splash)
+{
+    splash.halfSize = isLowResolution(game);
+}
+
+SplashStep splashTick(Game& game, Splash& splash)
+{
+    if (game.startFailed == 1) {
+        game.clock().enableAll(false);
+        game.quit();
+        return SplashStep::EndProgram;
+    }
+    splash.progress = std::min(splash.progress + 40, Splash::kMaximum);
+    return splash.progress == Splash::kMaximum ? SplashStep::Close : SplashStep::Continue;
+}
+
+}  // namespace app

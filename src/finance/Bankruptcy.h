@@ -1,0 +1,13 @@
+#pragma once
+
+namespace app {
+class Game;
+}
+
+namespace finance {
+
+// The bankruptcy pass: once the tax debts reach forced administration the game ends behind
+// the "Bankrot" banner.
+void bankrot1Click(app::Game& game);
+
+}  // namespace finance

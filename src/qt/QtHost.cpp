@@ -1,0 +1,142 @@
+#include "qt/QtHost.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <SDL.h>
+
+namespace qtui {
+namespace {
+
+QString boxText(const std::string& text)
+{
+    QString out = QString::fromStdString(text);
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+// "Save hry Tarvik|*.TRV" becomes Qt's "Save hry Tarvik (*.TRV *.trv)".
+QString nameFilter(const std::string& filter)
+{
+    const QString f = QString::fromStdString(filter);
+    const qsizetype bar = f.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return f;
+    const QString pattern = f.mid(bar + 1);
+    return f.left(bar) + QStringLiteral(" (") + pattern + QLatin1Char(' ') + pattern.toLower()
+           + QLatin1Char(')');
+}
+
+}  // namespace
+
+QtHost::QtHost()
+{
+    // Sound is optional: without an audio device the game stays silent.
+    audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+QtHost::~QtHost()
+{
+    if (audioReady_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+app::Answer QtHost::showBox(app::BoxKind kind, const std::string& title, const std::string& text)
+{
+    QMessageBox box(parent_);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setText(boxText(text));
+    switch (kind) {
+    case app::BoxKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
+    case app::BoxKind::Info: box.setIcon(QMessageBox::Information); break;
+    case app::BoxKind::Error: box.setIcon(QMessageBox::Critical); break;
+    case app::BoxKind::Confirm: box.setIcon(QMessageBox::Question); break;
+    case app::BoxKind::YesNo: box.setIcon(QMessageBox::Question); break;
+    }
+    if (kind == app::BoxKind::Confirm) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Storno"));
+    } else if (kind == app::BoxKind::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Ne"));
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int result = box.exec();
+    switch (result) {
+    case QMessageBox::Cancel: return app::Answer::Cancel;
+    case QMessageBox::Yes: return app::Answer::Yes;
+    case QMessageBox::No: return app::Answer::No;
+    default: return kind == app::BoxKind::Confirm && result != QMessageBox::Ok ? app::Answer::Cancel
+                                                                              : app::Answer::Ok;
+    }
+}
+
+std::optional<std::string> QtHost::openDialog(const app::FileDialog& dialog)
+{
+    const QString file = QFileDialog::getOpenFileName(
+        parent_, QString::fromStdString(dialog.title), QString::fromStdString(dialog.directory),
+        nameFilter(dialog.filter));
+    if (file.isEmpty())
+        return std::nullopt;
+    return file.toStdString();
+}
+
+std::optional<std::string> QtHost::saveDialog(const app::FileDialog& dialog)
+{
+    QString start = QString::fromStdString(dialog.directory);
+    if (!dialog.fileName.empty())
+        start = QString::fromStdString(dialog.fileName);
+    const QString file = QFileDialog::getSaveFileName(
+        parent_, QString::fromStdString(dialog.title), start, nameFilter(dialog.filter));
+    if (file.isEmpty())
+        return std::nullopt;
+    return file.toStdString();
+}
+
+void QtHost::playSound(const std::string& path)
+{
+    if (!audioReady_)
+        return;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length))
+        return;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+    if (device != 0) {
+        // Played to its end before the game goes on, as a sound in this game always is.
+        SDL_QueueAudio(device, buffer, length);
+        SDL_PauseAudioDevice(device, 0);
+        const Uint32 bytesPerSecond =
+            static_cast<Uint32>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+        const Uint32 limit = SDL_GetTicks() + (bytesPerSecond ? length * 1000 / bytesPerSecond : 0) + 500;
+        while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks() < limit)
+            SDL_Delay(5);
+        SDL_CloseAudioDevice(device);
+    }
+    SDL_FreeWAV(buffer);
+}
+
+app::ScreenSize QtHost::screenSize() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QSize size = screen->size();
+    return {size.width(), size.height()};
+}
+
+void QtHost::quit()
+{
+    // Ends the event loop once the current event is handled; before it runs, ends it at once.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exit(0);
+}
+
+}  // namespace qtui

@@ -1,0 +1,215 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/Colour.h"
+
+namespace state {
+
+class ElementList;
+
+// A named control of the main window: a label, button or panel with a caption, a font colour,
+// a visibility and a position. Every change bumps the revision, which the front end watches.
+class Element {
+public:
+    Element(ElementList& list, std::string name, std::string caption = {});
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+    virtual ~Element() = default;
+
+    const std::string& name() const { return name_; }
+    std::uint32_t revision() const { return revision_; }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& text);
+
+    // The caption read as a whole number; throws ConversionError when it is not one.
+    std::int32_t num() const;
+    void setNum(std::int64_t value);
+    // Adds with 32-bit wrap-around.
+    void addNum(std::int64_t delta);
+    bool is(const char* text) const { return caption_ == text; }
+
+    Colour fontColour() const { return fontColour_; }
+    void setFontColour(Colour colour);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    void setLeft(int left);
+    void setTop(int top);
+
+protected:
+    void touch() { ++revision_; }
+
+private:
+    std::string name_;
+    std::uint32_t revision_ = 0;
+    std::string caption_;
+    Colour fontColour_ = kBlack;
+    bool visible_ = true;
+    bool enabled_ = true;
+    int left_ = 0;
+    int top_ = 0;
+};
+
+// A store: value from 0 to a maximum, with a fill colour. Every set and add clamps.
+class Gauge : public Element {
+public:
+    Gauge(ElementList& list, std::string name, std::int32_t value, std::int32_t maximum,
+          Colour colour = kBlack);
+
+    std::int32_t value() const { return value_; }
+    std::int32_t max() const { return max_; }
+    Colour colour() const { return colour_; }
+
+    void setValue(std::int64_t value);
+    void add(std::int64_t delta) { setValue(static_cast<std::int64_t>(value_) + delta); }
+    // Throws GaugeError for a negative maximum; lowers the value when it lies above.
+    void setMax(std::int64_t maximum);
+    void setColour(Colour colour);
+
+private:
+    std::int32_t value_;
+    std::int32_t max_;
+    Colour colour_;
+};
+
+class CheckBox : public Element {
+public:
+    CheckBox(ElementList& list, std::string name, std::string caption, bool checked);
+    bool checked() const { return checked_; }
+    void setChecked(bool checked);
+    void toggle() { setChecked(!checked_); }
+
+private:
+    bool checked_;
+};
+
+// A radio group: the selected item, -1 for none.
+class RadioGroup : public Element {
+public:
+    RadioGroup(ElementList& list, std::string name, std::string caption,
+               std::vector<std::string> items, int index);
+    int index() const { return index_; }
+    void setIndex(int index);
+    const std::vector<std::string>& items() const { return items_; }
+    // The text of the selected item, empty with none.
+    std::string selectedText() const;
+
+private:
+    std::vector<std::string> items_;
+    int index_;
+};
+
+// A slider with a position kept between its minimum and maximum.
+class TrackBar : public Element {
+public:
+    TrackBar(ElementList& list, std::string name, int position, int minimum, int maximum);
+    int position() const { return position_; }
+    int min() const { return min_; }
+    int max() const { return max_; }
+    void setPosition(int position);
+    void setMax(int maximum);
+
+private:
+    int position_;
+    int min_;
+    int max_;
+};
+
+// A multi-line text.
+class Memo : public Element {
+public:
+    Memo(ElementList& list, std::string name, bool visible = true);
+    const std::vector<std::string>& lines() const { return lines_; }
+    void setLines(std::vector<std::string> lines);
+    void append(const std::string& line);
+    void erase(std::size_t index);
+    void clear() { setLines({}); }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// The scrolling map: its scroll position.
+class ScrollBox : public Element {
+public:
+    ScrollBox(ElementList& list, std::string name);
+    int scrollX() const { return scrollX_; }
+    int scrollY() const { return scrollY_; }
+    void setScroll(int x, int y);
+
+private:
+    int scrollX_ = 0;
+    int scrollY_ = 0;
+};
+
+// A panel whose height decides whether it is expanded.
+class Panel : public Element {
+public:
+    Panel(ElementList& list, std::string name, int height);
+    int height() const { return height_; }
+    void setHeight(int height);
+
+private:
+    int height_;
+};
+
+// A picture element: the relative data path of the picture it shows, empty for none.
+class Picture : public Element {
+public:
+    Picture(ElementList& list, std::string name, bool visible = true);
+    const std::string& file() const { return file_; }
+    void setFile(const std::string& file);
+
+private:
+    std::string file_;
+};
+
+// One tab of the tab panel: caption, icon index and the warning highlight.
+class TabSheet : public Element {
+public:
+    TabSheet(ElementList& list, std::string name, std::string caption, int imageIndex);
+    int imageIndex() const { return imageIndex_; }
+    void setImageIndex(int index);
+    bool highlighted() const { return highlighted_; }
+    void setHighlighted(bool highlighted);
+
+private:
+    int imageIndex_;
+    bool highlighted_ = false;
+};
+
+// The tab control: which tab is active (-1 for none), and whether tabs show icons only.
+class PageControl : public Element {
+public:
+    PageControl(ElementList& list, std::string name);
+    int activeIndex() const { return activeIndex_; }
+    void setActiveIndex(int index);
+
+private:
+    int activeIndex_ = 0;
+};
+
+// Every named element in the fixed order of creation; serves the saved game and the front end.
+class ElementList {
+public:
+    void add(Element* element) { elements_.push_back(element); }
+    const std::vector<Element*>& all() const { return elements_; }
+    // Index of the element with this name, or -1.
+    int indexOf(const std::string& name) const;
+    Element* find(const std::string& name) const;
+
+private:
+    std::vector<Element*> elements_;
+};
+
+}  // namespace state

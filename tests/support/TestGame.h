@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/Game.h"
+#include "app/ScriptedHost.h"
+
+namespace testing_support {
+
+// A game in a fresh temporary executable directory, with a scripted host whose printed events
+// the test reads back.
+class TestGame {
+public:
+    // With withData, the real data directory is copied in beside the "executable".
+    explicit TestGame(bool withData = true);
+    ~TestGame();
+
+    app::Game& game() { return *game_; }
+    app::ScriptedHost& host() { return *host_; }
+    state::GameState& state() { return game_->state(); }
+    const std::filesystem::path& dir() const { return dir_; }
+
+    // Writes a file below the directory, creating folders on the way.
+    void write(const std::string& relative, const std::string& content);
+    void remove(const std::string& relative);
+    // What the host printed since the last call.
+    std::string events();
+
+private:
+    std::filesystem::path dir_;
+    std::ostringstream out_;
+    std::unique_ptr<app::ScriptedHost> host_;
+    std::unique_ptr<app::Game> game_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,208 @@
+// tarvik-sim: runs the game without a screen, reading commands from standard input and
+// writing one line per event to standard output.
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "app/Game.h"
+#include "app/SavedGame.h"
+#include "app/ScriptedHost.h"
+#include "state/ValueAccess.h"
+
+namespace {
+
+std::filesystem::path ownDirectory(const char* argv0)
+{
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        return self.parent_path();
+    return std::filesystem::absolute(argv0).parent_path();
+}
+
+// Splits "Gauge2.max" into the name and the attribute.
+std::pair<std::string, std::string> splitName(const std::string& word)
+{
+    const auto dot = word.find('.');
+    if (dot == std::string::npos)
+        return {word, {}};
+    return {word.substr(0, dot), word.substr(dot + 1)};
+}
+
+// Captions hold "\r" as their line break; the driver shows and takes it as the two
+// characters \r so that every value stays on one line.
+std::string escape(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+        out += c == '\r' ? std::string("\\r") : std::string(1, c);
+    return out;
+}
+
+std::string unescape(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'r') {
+            out += '\r';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+class Driver {
+public:
+    Driver(std::filesystem::path dir) : host_(std::cout, dir), game_(host_, dir) {}
+
+    // Returns false once the program has ended.
+    bool command(const std::string& line)
+    {
+        std::istringstream in(line);
+        std::string verb;
+        in >> verb;
+        std::string rest;
+        std::getline(in >> std::ws, rest);
+        if (verb.empty() || verb[0] == '#')
+            return true;
+        if (verb == "quit")
+            return false;
+        if (verb == "start")
+            start();
+        else if (verb == "answer")
+            answer(rest);
+        else if (verb == "key")
+            report(game_.key(rest), "no command for key " + rest);
+        else if (verb == "click")
+            report(game_.click(rest), "no click for " + rest);
+        else if (verb == "get")
+            get(rest);
+        else if (verb == "set")
+            set(rest);
+        else if (verb == "state")
+            printState();
+        else if (verb == "save")
+            game_.run("save", [&] { app::Button21Click(game_, rest); });
+        else if (verb == "load")
+            game_.run("load", [&] { app::Button20Click(game_, rest); });
+        else
+            std::cout << "error: unknown command " << verb << '\n';
+        return !host_.quitRequested();
+    }
+
+    bool ended() const { return host_.quitRequested(); }
+
+private:
+    void start()
+    {
+        game_.startUp();
+        if (!game_.ending)
+            game_.startOfPlay();
+    }
+
+    void answer(const std::string& what)
+    {
+        if (what == "ok")
+            host_.queueAnswer(app::Answer::Ok);
+        else if (what == "cancel")
+            host_.queueAnswer(app::Answer::Cancel);
+        else if (what == "yes")
+            host_.queueAnswer(app::Answer::Yes);
+        else if (what == "no")
+            host_.queueAnswer(app::Answer::No);
+        else if (what.rfind("file ", 0) == 0)
+            host_.queueFile(what.substr(5));
+        else
+            std::cout << "error: unknown answer " << what << '\n';
+    }
+
+    static void report(bool handled, const std::string& otherwise)
+    {
+        if (!handled)
+            std::cout << "ignored: " << otherwise << '\n';
+    }
+
+    void get(const std::string& word)
+    {
+        std::string value;
+        if (read(word, value))
+            std::cout << word << '=' << escape(value) << '\n';
+        else
+            std::cout << "error: unknown value " << word << '\n';
+    }
+
+    bool read(const std::string& word, std::string& out)
+    {
+        state::GameState& s = game_.state();
+        const auto [name, attr] = splitName(word);
+        if (const state::NamedValue* value = s.findValue(name)) {
+            if (attr.empty()) {
+                out = state::readValue(*value);
+                return true;
+            }
+            return value->element && state::readAttribute(*value->element, attr, out);
+        }
+        const state::Element* element = s.elements.find(name);
+        return element && state::readAttribute(*element, attr, out);
+    }
+
+    void set(const std::string& rest)
+    {
+        const auto space = rest.find(' ');
+        const std::string word = rest.substr(0, space);
+        const std::string text =
+            unescape(space == std::string::npos ? std::string() : rest.substr(space + 1));
+        state::GameState& s = game_.state();
+        const auto [name, attr] = splitName(word);
+        bool done = false;
+        game_.run("set", [&] {
+            try {
+                if (const state::NamedValue* value = s.findValue(name)) {
+                    if (attr.empty()) {
+                        state::writeValue(*value, text);
+                        done = true;
+                    } else if (value->element) {
+                        done = state::writeAttribute(*value->element, attr, text);
+                    }
+                } else if (state::Element* element = s.elements.find(name)) {
+                    done = state::writeAttribute(*element, attr, text);
+                }
+            } catch (const std::invalid_argument&) {
+                done = false;
+            }
+        });
+        if (!done)
+            std::cout << "error: cannot set " << word << '\n';
+    }
+
+    void printState()
+    {
+        for (const state::NamedValue& value : game_.state().values())
+            std::cout << value.name << '=' << escape(state::readValue(value)) << '\n';
+    }
+
+    app::ScriptedHost host_;
+    app::Game game_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::filesystem::path dir =
+        argc > 1 ? std::filesystem::absolute(argv[1]) : ownDirectory(argv[0]);
+    Driver driver(dir);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!driver.command(line))
+            break;
+    }
+    if (driver.ended())
+        std::cout << "end\n";
+    return 0;
+}
