@@ -17,6 +17,8 @@ execute_process(COMMAND ${SIM} ${WORK}
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "tarvik-sim exited with ${result}\n${actual}")
 endif()
+# Paths of the work folder differ from build to build; the expected output names it <DIR>.
+string(REPLACE "${WORK}" "<DIR>" actual "${actual}")
 file(READ ${dir}/${name}.out expected)
 if(NOT actual STREQUAL expected)
   file(WRITE ${WORK}/actual.out "${actual}")

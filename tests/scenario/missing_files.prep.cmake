@@ -1,0 +1,1 @@
+file(REMOVE ${WORK}/Tarvik/korba.bmp ${WORK}/Tarvik/Dopisy/stk.txt)

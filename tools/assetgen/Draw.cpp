@@ -1,0 +1,437 @@
+#include "Draw.h"
+
+#include <QFont>
+#include <QLineF>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace draw {
+
+QImage transparentCanvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+Painter::Painter(QImage* image) : QPainter(image)
+{
+    setRenderHint(QPainter::Antialiasing);
+    setRenderHint(QPainter::TextAntialiasing);
+    setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+DesignSpace::DesignSpace(QPainter& painter, const QRectF& target, const QSizeF& design)
+    : painter_(painter)
+{
+    const qreal scale = std::min(target.width() / design.width(), target.height() / design.height());
+    painter_.save();
+    painter_.translate(target.center());
+    painter_.scale(scale, scale);
+    painter_.translate(-design.width() / 2, -design.height() / 2);
+}
+
+DesignSpace::~DesignSpace()
+{
+    painter_.restore();
+}
+
+void outlined(QPainter& p, const QColor& fill, qreal width, const QColor& line)
+{
+    if (width > 0)
+        p.setPen(QPen(line, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    else
+        p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+}
+
+QPolygonF polygon(std::initializer_list<QPointF> points)
+{
+    return QPolygonF(QList<QPointF>(points));
+}
+
+QLinearGradient verticalGradient(const QRectF& r, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+
+void tileBackground(QImage& image)
+{
+    image.fill(pal::tile);
+    Painter p(&image);
+    p.setPen(QPen(pal::tileEdge, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, image.width() - 1, image.height() - 1));
+}
+
+void triangleSign(QPainter& p, const QRectF& r, const QColor& fill, const QColor& border)
+{
+    const qreal w = r.width() * 0.10;
+    p.save();
+    outlined(p, fill, w, border);
+    p.drawPolygon(polygon({{r.center().x(), r.top() + w * 0.7},
+                           {r.right() - w * 0.6, r.bottom() - w * 0.6},
+                           {r.left() + w * 0.6, r.bottom() - w * 0.6}}));
+    p.restore();
+    exclamation(p, QRectF(r.left(), r.top() + r.height() * 0.32, r.width(), r.height() * 0.56), pal::ink);
+}
+
+void exclamation(QPainter& p, const QRectF& r, const QColor& colour)
+{
+    const qreal w = std::max(1.2, r.height() * 0.2);
+    const qreal x = r.center().x();
+    p.save();
+    p.setPen(QPen(colour, w, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x, r.top() + w / 2), QPointF(x, r.top() + r.height() * 0.58));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(x, r.bottom() - w * 0.55), w * 0.6, w * 0.6);
+    p.restore();
+}
+
+void roundSign(QPainter& p, const QRectF& r, const QColor& fill, const QColor& border, qreal borderWidth)
+{
+    p.save();
+    outlined(p, fill, borderWidth, border);
+    const qreal in = borderWidth / 2;
+    p.drawEllipse(r.adjusted(in, in, -in, -in));
+    p.restore();
+}
+
+void tick(QPainter& p, const QRectF& r, const QColor& colour, qreal width)
+{
+    p.save();
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const auto at = [&](qreal fx, qreal fy) { return QPointF(r.left() + fx * r.width(), r.top() + fy * r.height()); };
+    p.drawPolyline(polygon({at(0.12, 0.55), at(0.40, 0.82), at(0.88, 0.18)}));
+    p.restore();
+}
+
+void cross(QPainter& p, const QRectF& r, const QColor& colour, qreal width)
+{
+    p.save();
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomLeft());
+    p.restore();
+}
+
+void bolt(QPainter& p, const QRectF& r, const QColor& fill, qreal outline)
+{
+    const auto at = [&](qreal fx, qreal fy) { return QPointF(r.left() + fx * r.width(), r.top() + fy * r.height()); };
+    p.save();
+    outlined(p, fill, outline);
+    p.drawPolygon(polygon({at(0.50, 0.00), at(0.90, 0.00), at(0.62, 0.38), at(0.86, 0.38),
+                           at(0.24, 1.00), at(0.42, 0.54), at(0.14, 0.54)}));
+    p.restore();
+}
+
+void drop(QPainter& p, const QRectF& r, const QColor& fill, qreal outline)
+{
+    const qreal w = r.width();
+    const qreal cx = r.center().x();
+    const qreal cy = r.bottom() - w / 2;
+    QPainterPath path;
+    path.moveTo(cx, r.top());
+    path.cubicTo(cx + w * 0.12, r.top() + (cy - r.top()) * 0.35, r.right(), cy - w * 0.3, r.right(), cy);
+    path.arcTo(QRectF(r.left(), cy - w / 2, w, w), 0, -180);
+    path.cubicTo(r.left(), cy - w * 0.3, cx - w * 0.12, r.top() + (cy - r.top()) * 0.35, cx, r.top());
+    p.save();
+    outlined(p, fill, outline);
+    p.drawPath(path);
+    // highlight
+    p.setPen(QPen(QColor(255, 255, 255, 170), std::max(0.8, w * 0.1), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(r.left() + w * 0.2, cy - w * 0.3, w * 0.6, w * 0.6), 180 * 16, 60 * 16);
+    p.restore();
+}
+
+void leafShape(QPainter& p, const QPointF& base, qreal length, qreal angleDeg, const QColor& fill, qreal outline)
+{
+    p.save();
+    p.translate(base);
+    p.rotate(angleDeg);
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.quadTo(length * 0.45, -length * 0.42, length, 0);
+    path.quadTo(length * 0.45, length * 0.42, 0, 0);
+    outlined(p, fill, outline, pal::darkGreen);
+    p.drawPath(path);
+    p.setPen(QPen(pal::darkGreen, outline * 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-length * 0.12, 0), QPointF(length * 0.8, 0));
+    p.restore();
+}
+
+void gear(QPainter& p, const QPointF& centre, qreal radius, int teeth, const QColor& fill, qreal outline)
+{
+    const qreal inner = radius * 0.74;
+    const qreal step = 2 * std::numbers::pi / teeth;
+    QPolygonF rim;
+    for (int i = 0; i < teeth; ++i) {
+        const qreal a = i * step;
+        const auto pt = [&](qreal angle, qreal rad) {
+            return centre + QPointF(std::cos(angle) * rad, std::sin(angle) * rad);
+        };
+        rim << pt(a - step * 0.30, inner) << pt(a - step * 0.18, radius) << pt(a + step * 0.18, radius)
+            << pt(a + step * 0.30, inner);
+    }
+    QPainterPath path;
+    path.addPolygon(rim);
+    path.closeSubpath();
+    path.addEllipse(centre, radius * 0.32, radius * 0.32);
+    path.setFillRule(Qt::OddEvenFill);
+    p.save();
+    outlined(p, fill, outline);
+    p.drawPath(path);
+    p.restore();
+}
+
+void spanner(QPainter& p, const QPointF& head, const QPointF& tail, qreal width, const QColor& fill, qreal outline)
+{
+    const QLineF axis(tail, head);
+    const qreal angle = -axis.angle(); // painter degrees, clockwise
+    const qreal len = axis.length();
+    QPainterPath handle;
+    handle.addRoundedRect(QRectF(0, -width / 2, len, width), width / 2, width / 2);
+    QPainterPath ends;
+    ends.addEllipse(QPointF(len, 0), width * 1.25, width * 1.25); // open end
+    ends.addEllipse(QPointF(0, 0), width * 0.95, width * 0.95);   // ring end
+    QPainterPath jaw;
+    jaw.addRect(QRectF(len - width * 0.2, -width * 0.45, width * 1.6, width * 0.9));
+    QPainterPath hole;
+    hole.addEllipse(QPointF(0, 0), width * 0.42, width * 0.42);
+    const QPainterPath shape = handle.united(ends).subtracted(jaw).subtracted(hole);
+
+    p.save();
+    p.translate(tail);
+    p.rotate(angle);
+    outlined(p, fill, outline);
+    p.drawPath(shape);
+    p.restore();
+}
+
+void recycleArrows(QPainter& p, const QPointF& centre, qreal radius, qreal width, const QColor& fill)
+{
+    const auto vertex = [&](int k) {
+        const qreal a = (-90.0 + 120.0 * (k % 3)) * std::numbers::pi / 180.0;
+        return centre + QPointF(std::cos(a) * radius, std::sin(a) * radius);
+    };
+    p.save();
+    // Each arrow runs from the middle of one side round the next corner
+    // and points along the following side.
+    for (int k = 0; k < 3; ++k) {
+        const QPointF a = vertex(k);
+        const QPointF b = vertex(k + 1);
+        const QPointF c = vertex(k + 2);
+        const QPointF dir = (c - b) / QLineF(b, c).length();
+        const QPointF normal(-dir.y(), dir.x());
+        const auto onBC = [&](qreal f) { return b + (c - b) * f; };
+        p.setPen(QPen(fill, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(polygon({a + (b - a) * 0.58, b, onBC(0.24)}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawPolygon(polygon({onBC(0.50), onBC(0.22) + normal * width * 1.15, onBC(0.22) - normal * width * 1.15}));
+    }
+    p.restore();
+}
+
+void coin(QPainter& p, const QRectF& r, qreal outline)
+{
+    p.save();
+    outlined(p, pal::gold, outline, pal::darkGold);
+    p.drawEllipse(r);
+    p.setPen(QPen(pal::darkGold, outline * 0.7));
+    p.setBrush(Qt::NoBrush);
+    const qreal in = r.width() * 0.2;
+    p.drawEllipse(r.adjusted(in, in * r.height() / r.width(), -in, -in * r.height() / r.width()));
+    p.restore();
+}
+
+void house(QPainter& p, const QRectF& r, const QColor& wallColour, const QColor& roofColour)
+{
+    DesignSpace d(p, r, {32, 32});
+    outlined(p, wallColour);
+    p.drawRect(QRectF(5, 15, 22, 16));
+    outlined(p, roofColour);
+    p.drawPolygon(polygon({{2, 16}, {16, 3}, {30, 16}}));
+    outlined(p, pal::glass, 0.8);
+    p.drawRect(QRectF(8, 19, 5, 5));
+    outlined(p, pal::roof, 0.8);
+    p.drawRect(QRectF(18, 21, 5, 10));
+}
+
+void factory(QPainter& p, const QRectF& r, bool smoke)
+{
+    DesignSpace d(p, r, {32, 32});
+    // chimney behind the hall
+    outlined(p, pal::brick);
+    p.drawRect(QRectF(22.5, 5.5, 5, 13));
+    p.setPen(QPen(pal::white, 1.2));
+    p.drawLine(QPointF(23.2, 8.5), QPointF(26.8, 8.5));
+    if (smoke)
+        puffs(p, {{21.5, 3.6}, {17.0, 2.6}, {12.8, 2.2}}, 2.2, pal::smoke);
+    // hall with a saw-tooth roof
+    QPolygonF roofLine;
+    roofLine << QPointF(2, 29.5) << QPointF(2, 18);
+    for (int k = 0; k < 4; ++k) {
+        const qreal x = 2 + 7 * k;
+        roofLine << QPointF(x, 11.5) << QPointF(x + 7, 17.5);
+    }
+    roofLine << QPointF(30, 29.5);
+    outlined(p, pal::brick);
+    p.drawPolygon(roofLine);
+    for (int k = 0; k < 4; ++k) { // glazed north lights and roof slopes
+        const qreal x = 2 + 7 * k;
+        outlined(p, pal::darkSteel, 0.8);
+        p.drawPolygon(polygon({{x, 11.5}, {x + 7, 17.5}, {x + 7, 19}, {x, 13}}));
+    }
+    outlined(p, pal::glass, 0.8);
+    for (qreal x : {5.0, 11.0, 17.0})
+        p.drawRect(QRectF(x, 21, 4, 4));
+    outlined(p, pal::roof, 0.8);
+    p.drawRect(QRectF(23, 22, 5, 7.5));
+}
+
+void pylon(QPainter& p, const QRectF& r)
+{
+    DesignSpace d(p, r, {32, 32});
+    p.setPen(QPen(pal::darkSteel, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QLineF left(QPointF(8, 31), QPointF(14, 3));
+    const QLineF right(QPointF(24, 31), QPointF(18, 3));
+    p.drawLine(left);
+    p.drawLine(right);
+    // braces between the legs
+    QPolygonF zig;
+    for (int i = 0; i <= 6; ++i) {
+        const qreal f = i / 6.0;
+        zig << (i % 2 ? right.pointAt(f) : left.pointAt(f));
+    }
+    p.setPen(QPen(pal::steel, 1.0));
+    p.drawPolyline(zig);
+    // cross arms with insulators
+    p.setPen(QPen(pal::darkSteel, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 8), QPointF(28, 8));
+    p.drawLine(QPointF(6, 14), QPointF(26, 14));
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::ink);
+    for (const QPointF& c : {QPointF(5, 10), QPointF(27, 10), QPointF(7, 16), QPointF(25, 16)})
+        p.drawEllipse(c, 1.1, 1.6);
+}
+
+void coolingTower(QPainter& p, const QRectF& r)
+{
+    DesignSpace d(p, r, {32, 32});
+    QPainterPath path;
+    path.moveTo(5, 31);
+    path.cubicTo(9, 22, 11, 14, 9, 5);
+    path.lineTo(23, 5);
+    path.cubicTo(21, 14, 23, 22, 27, 31);
+    path.closeSubpath();
+    QLinearGradient g(QPointF(5, 0), QPointF(27, 0));
+    g.setColorAt(0, pal::steel);
+    g.setColorAt(0.4, pal::lightSteel);
+    g.setColorAt(1, pal::darkSteel);
+    p.setPen(QPen(pal::ink, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(g);
+    p.drawPath(path);
+    outlined(p, pal::darkSteel, 1.0);
+    p.drawEllipse(QRectF(9, 3.5, 14, 3));
+}
+
+void headframe(QPainter& p, const QRectF& r)
+{
+    DesignSpace d(p, r, {32, 32});
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(pal::darkSteel, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QLineF legA(QPointF(6, 31), QPointF(13, 6));
+    const QLineF legB(QPointF(20, 31), QPointF(13, 6));
+    const QLineF strut(QPointF(29, 31), QPointF(14.5, 8));
+    p.drawLine(legA);
+    p.drawLine(legB);
+    p.drawLine(strut);
+    p.setPen(QPen(pal::steel, 0.8));
+    for (qreal f : {0.25, 0.5, 0.75})
+        p.drawLine(legA.pointAt(f), legB.pointAt(f));
+    p.drawLine(legB.pointAt(0.3), strut.pointAt(0.45));
+    p.drawLine(QPointF(13, 8), QPointF(13, 31)); // hoisting rope
+    outlined(p, pal::lightSteel, 1.1);
+    p.drawEllipse(QPointF(13, 6), 3.6, 3.6);
+    p.setBrush(pal::ink);
+    p.drawEllipse(QPointF(13, 6), 0.9, 0.9);
+}
+
+void sheet(QPainter& p, const QRectF& r)
+{
+    const qreal fold = r.width() * 0.28;
+    p.save();
+    outlined(p, pal::paper, 1.0, pal::paperEdge);
+    p.drawPolygon(polygon({r.topLeft(), {r.right() - fold, r.top()}, {r.right(), r.top() + fold},
+                           r.bottomRight(), r.bottomLeft()}));
+    outlined(p, pal::lightSteel, 1.0, pal::paperEdge);
+    p.drawPolygon(polygon({{r.right() - fold, r.top()}, {r.right() - fold, r.top() + fold},
+                           {r.right(), r.top() + fold}}));
+    p.setPen(QPen(pal::steel, 1.0));
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = r.top() + r.height() * (0.30 + 0.14 * i) + 0.5;
+        p.drawLine(QPointF(r.left() + r.width() * 0.18, y),
+                   QPointF(r.right() - r.width() * (i == 0 ? 0.38 : 0.18), y));
+    }
+    p.restore();
+}
+
+void puffs(QPainter& p, std::initializer_list<QPointF> centres, qreal radius, const QColor& colour)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    qreal rad = radius;
+    for (const QPointF& c : centres) {
+        p.drawEllipse(c, rad, rad);
+        rad *= 0.85;
+    }
+    p.restore();
+}
+
+QFont font(int pixelSize, bool bold)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+void text(QPainter& p, const QRectF& r, const QString& s, int pixelSize, bool bold, const QColor& colour, int flags)
+{
+    p.save();
+    p.setFont(font(pixelSize, bold));
+    p.setPen(colour);
+    p.drawText(r, flags, s);
+    p.restore();
+}
+
+void outlinedText(QPainter& p, const QPointF& baseline, const QString& s, const QFont& f,
+                  const QColor& fill, const QColor& line, qreal lineWidth)
+{
+    QPainterPath path;
+    path.addText(baseline, f, s);
+    p.save();
+    p.setPen(QPen(line, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(path);
+    p.restore();
+}
+
+} // namespace draw
