@@ -4,9 +4,11 @@
 
 #include "app/Banner.h"
 #include "app/Closing.h"
+#include "app/DrivingSpeed.h"
 #include "app/Game.h"
 #include "app/Speed.h"
 #include "ui/Settings.h"
+#include "vehicle/Movement.h"
 
 namespace app {
 namespace {
@@ -26,6 +28,17 @@ void selectTab(Game& game)
 
 // The shortcut keys of the main menu.
 constexpr std::array kMainMenu{
+    Binding{"Left", vehicle::Vlevo1Click},
+    Binding{"Right", vehicle::Vpravo1Click},
+    Binding{"Up", vehicle::Nahoru1Click},
+    Binding{"Down", vehicle::dol1Click},
+    Binding{"Insert", Button1Click},
+    Binding{"Delete", Button2Click},
+    Binding{"Home", all1Click},
+    Binding{"End", all2Click},
+    Binding{"Space", Uloenrychlost1Click},
+    Binding{"Tab", Ulorychlost1Click},
+    Binding{"W", vehicle::Zobrazskryj1Click},
     Binding{"F1", ui::Help1Click},
     Binding{"F9", ui::Sluby1Click},
     Binding{"F10", ui::menu1Click},
@@ -66,6 +79,13 @@ constexpr std::array kClicks{
     Binding{"Label240", Label240Click},
     Binding{"Button41", Label240Click},
     Binding{"Panel3", ui::Panel3Click},
+    Binding{"Button1", Button1Click},
+    Binding{"Button2", Button2Click},
+    Binding{"Label57", Ulorychlost1Click},
+    Binding{"Label58", Ulorychlost1Click},
+    Binding{"Label59", Ulorychlost1Click},
+    Binding{"Button4", vehicle::Button4Click},
+    Binding{"Button11", vehicle::Button11Click},
     Binding{"CheckBox1", toggleCheckBox1},
     Binding{"CheckBox2", toggleCheckBox2},
     Binding{"CheckBox4", toggleCheckBox4},

@@ -58,6 +58,18 @@ void Game::run(const char* entry, const std::function<void()>& action)
     box(BoxKind::Error, failure);
 }
 
+void Game::runTask(Task task, void (*routine)(Game&))
+{
+    static constexpr const char* kNames[] = {"Tim1", "Tim2", "Tim3", "Tim5", "Tim6",
+                                              "Tim8", "Tim9", "Tim14", "Tim15", "Timer3"};
+    bool& running = taskRunning_[static_cast<int>(task)];
+    if (running)
+        return;
+    running = true;
+    run(kNames[static_cast<int>(task)], [&] { routine(*this); });
+    running = false;
+}
+
 Answer Game::box(BoxKind kind, const std::string& text)
 {
     ++openBoxes_;
@@ -84,8 +96,17 @@ void Game::playSound(const std::string& file)
 
 void Game::loadPicture(state::Picture& picture, const std::string& file)
 {
-    const std::string relative = "Tarvik\\" + file;
-    picture.setFile(fileExists(path(relative)) ? relative : std::string());
+    picture.setFile(pictureExists(file) ? "Tarvik\\" + file : std::string());
+}
+
+bool Game::pictureExists(const std::string& file)
+{
+    const auto known = pictureExists_.find(file);
+    if (known != pictureExists_.end())
+        return known->second;
+    const bool exists = fileExists(path("Tarvik\\" + file));
+    pictureExists_.emplace(file, exists);
+    return exists;
 }
 
 void Game::quit()

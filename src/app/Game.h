@@ -19,6 +19,9 @@ enum class Menu { Main, Pause, None };
 
 inline constexpr const char* kApplicationTitle = "TarvikII";
 
+// The periodic tasks, each guarded against being entered again while a run of it waits.
+enum class Task { Tim1, Tim2, Tim3, Tim5, Tim6, Tim8, Tim9, Tim14, Tim15, Timer3, Count };
+
 // The one object the front end talks to: it owns the state, the random generator and the clock
 // and reaches the world through the host. Its entry points catch the errors of a failing value,
 // report them and return, keeping what was changed before the failure.
@@ -31,6 +34,7 @@ public:
     Host& host() { return host_; }
     state::Random& random() { return random_; }
     Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
 
     // The directory of the executable; every data path starts here.
     const std::filesystem::path& exeDir() const { return exeDir_; }
@@ -47,6 +51,8 @@ public:
     void requestClose();  // the window's close button or "Konec šichty"
     // Runs an action as an entry point: failures of values are reported, not thrown.
     void run(const char* entry, const std::function<void()>& action);
+    // Runs a periodic task unless an earlier run of it still waits in a box.
+    void runTask(Task task, void (*routine)(Game&));
 
     // Boxes and sounds for the routines
     Answer box(BoxKind kind, const std::string& text);
@@ -55,6 +61,8 @@ public:
     void playSound(const std::string& file);
     // Loads a picture of the data directory into a picture element; a missing file leaves it empty.
     void loadPicture(state::Picture& picture, const std::string& file);
+    // Whether a file of the data directory exists; remembered, as pictures are named often.
+    bool pictureExists(const std::string& file);
 
     // Start-up and lifecycle
     Menu menu = Menu::Main;
@@ -77,7 +85,9 @@ private:
     state::Random random_;
     Clock clock_;
     int openBoxes_ = 0;
+    bool taskRunning_[static_cast<int>(Task::Count)] = {};
     std::map<std::string, std::string, std::less<>> lastFailure_;
+    std::map<std::string, bool, std::less<>> pictureExists_;
 };
 
 }  // namespace app

@@ -186,10 +186,15 @@ void Memo::erase(std::size_t index)
     touch();
 }
 
-ScrollBox::ScrollBox(ElementList& list, std::string name) : Element(list, std::move(name)) {}
+ScrollBox::ScrollBox(ElementList& list, std::string name, int rangeX, int rangeY)
+    : Element(list, std::move(name)), rangeX_(rangeX), rangeY_(rangeY)
+{
+}
 
 void ScrollBox::setScroll(int x, int y)
 {
+    x = std::clamp(x, 0, std::max(0, rangeX_));
+    y = std::clamp(y, 0, std::max(0, rangeY_));
     if (x == scrollX_ && y == scrollY_)
         return;
     scrollX_ = x;
@@ -252,6 +257,13 @@ void PageControl::setActiveIndex(int index)
         return;
     activeIndex_ = index;
     touch();
+}
+
+void ScrollBox::setRange(int rangeX, int rangeY)
+{
+    rangeX_ = rangeX;
+    rangeY_ = rangeY;
+    setScroll(scrollX_, scrollY_);
 }
 
 int ElementList::indexOf(const std::string& name) const

@@ -139,17 +139,21 @@ private:
     std::vector<std::string> lines_;
 };
 
-// The scrolling map: its scroll position.
+// The scrolling map: its scroll position, kept within the range the view allows.
 class ScrollBox : public Element {
 public:
-    ScrollBox(ElementList& list, std::string name);
+    ScrollBox(ElementList& list, std::string name, int rangeX, int rangeY);
     int scrollX() const { return scrollX_; }
     int scrollY() const { return scrollY_; }
     void setScroll(int x, int y);
+    // The front end tells how far the view can scroll; the position follows.
+    void setRange(int rangeX, int rangeY);
 
 private:
     int scrollX_ = 0;
     int scrollY_ = 0;
+    int rangeX_;
+    int rangeY_;
 };
 
 // A panel whose height decides whether it is expanded.

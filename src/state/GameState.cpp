@@ -13,6 +13,26 @@ GameState::GameState()
     ironMineOwned.setFontColour(kBlue);
     wellLabelColour.setFontColour(kGrey);
     coalMineLabelColour.setFontColour(kGrey);
+    positionsText.setLines({
+        "Zlatý důl    : Osa X : 120    Osa Y : 80",
+        "Stříbrný důl : Osa X : 672    Osa Y : 80",
+        "Měděný důl   : Osa X : 608    Osa Y : 256",
+        "Železný důl  : Osa X : 368    Osa Y : 152",
+        "Továrna      : Osa X : 472    Osa Y : 288",
+        "Vodní vrt    : Osa X : 520    Osa Y : 48",
+        std::string(65, '-'),
+        "Další hodnoty jsou přibližné:",
+        "Uhlný důl   : Osa X: 600 Osa Y: 212",
+        "Skládka odpadu a strusky : ",
+        "Osa X: 651 Osa Y: 205",
+        "Město:",
+        " - příjem pro měď",
+        "Osa X: 160 Osa Y: 248",
+        " - příjem pro šperky",
+        "Osa X: 280 Osa Y: 176",
+        " - příjem pro hutnické výrobky",
+        "Osa X: 416 Osa Y: 248",
+    });
 
     bindInt("Day", day);
     bindInt("Month", month);

@@ -285,7 +285,8 @@ public:
     CheckBox stockViewAll{elements, "CheckBox3", "Vše", true};
     Memo helpTextVisible{elements, "Memo3", false};
     Panel bottomPanelExpanded{elements, "Panel2", 108};
-    ScrollBox mapScrollX{elements, "ScrollBox1"};
+    // The map is 904 x 683; the view of a 778 x 432 window shows 778 x 295 of it.
+    ScrollBox mapScrollX{elements, "ScrollBox1", 904 - 778, 683 - 295};
     ScrollBox& mapScrollY = mapScrollX;
     std::int32_t balloonTourStep = 0;
 
@@ -294,6 +295,28 @@ public:
     std::int32_t noticePostedFlag = 0;
     Memo messageReplayBuffer{elements, "Memo5", false};
     Memo& helpText = helpTextVisible;
+
+    // Mirrors and words that the periodic refresh writes
+    Element statusBar{elements, "StatusBar1", "Dodávka\rsurovin"};
+    Element cargoText{elements, "Label24", "0\\30Tun"};
+    Element trailerTypePanel{elements, "Panel13", "Korba"};
+    Element robberyCounterText{elements, "Label288", "0"};
+    Element robberyLimitText{elements, "Label289", "0"};
+    Element loadTrailerText{elements, "Label234"};
+    Element pileTrailerText{elements, "Label235"};
+    Element fineLimitText{elements, "Label246", "0"};
+    Element fineCounterText{elements, "Label245", "0"};
+    Element speedText{elements, "Label26", "1\\ 1Kliknutí"};
+    Element technicalText{elements, "Label28", "5000\\5000Jednotek"};
+    Element fuelText{elements, "Label30", "6000\\6000Litrů"};
+    Element vehicleMoney{elements, "Label72", "0"};
+    Element factoryMoney{elements, "Label75", "0"};
+    Element statementMoney{elements, "Label207", "0"};
+    Element statementMoney2{elements, "Label204", "0"};
+    Element servicesMoney{elements, "Label274", "0"};
+    Element productionModeButton{elements, "Button42", "V.t.: 1"};
+    Element ecoBonusGroup{elements, "GroupBox23", "Zisk z ekologických výhod za rok"};
+    Element stocksGroup{elements, "GroupBox5", "Zásoby surovin a zboží v dolech"};
 
     // Hidden data texts of the main window
     Memo conversionTable{elements, "Memo11", false};

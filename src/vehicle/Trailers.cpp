@@ -38,4 +38,7 @@ void pridvuz1Click(app::Game& game)
     }
 }
 
+// Only the tipper body is on the map so far: there is nothing to swap to.
+void trailerSwap(app::Game&) {}
+
 }  // namespace vehicle

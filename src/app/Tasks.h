@@ -1,0 +1,19 @@
+#pragma once
+
+namespace app {
+
+class Game;
+
+// The periodic tasks that the timers run through their tick counters.
+void Tim11Click(Game& game);   // every 50 ms: cargo display, bankruptcy, loading and unloading
+void Tim21Click(Game& game);   // every 500 ms: captions, misfortunes
+void Tim31Click(Game& game);   // every 10 s: store notices, one calendar day, extraction
+void Tim51Click(Game& game);   // every 100 ms: speed, gauges and warnings, export ratings
+void Tim61Click(Game& game);   // every 10 ms: trailers, cargo and statement, repair, fuel
+void Tim81Click(Game& game);   // every 5 s: the factory uses water
+void Tim91Click(Game& game);   // every 200 ms: the water pipeline, the truck picture
+void Tim141Click(Game& game);  // every PowerStationPeriod s: the power stations
+void Tim151Click(Game& game);  // every 5 s: factory production
+void Timer3Task(Game& game);   // every 1.7 s: export frequencies decay
+
+}  // namespace app

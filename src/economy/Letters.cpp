@@ -1,0 +1,8 @@
+#include "economy/Letters.h"
+
+// No store writes letters yet.
+namespace economy {
+
+void zpravydolytov1Click(app::Game&) {}
+
+}  // namespace economy
