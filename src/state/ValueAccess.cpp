@@ -142,6 +142,16 @@ bool readAttribute(const Element& element, std::string_view attr, std::string& o
         out = formatNumber(gauge->colour());
         return true;
     }
+    if (const auto* tab = dynamic_cast<const TabSheet*>(&element)) {
+        if (attr == "highlighted") {
+            out = flag(tab->highlighted());
+            return true;
+        }
+        if (attr == "image") {
+            out = formatNumber(tab->imageIndex());
+            return true;
+        }
+    }
     if (attr == "fontColour")
         out = formatNumber(element.fontColour());
     else if (attr == "visible")

@@ -5,9 +5,11 @@
 #include <sstream>
 #include <string>
 
+#include "app/Clock.h"
 #include "app/Game.h"
 #include "app/SavedGame.h"
 #include "app/ScriptedHost.h"
+#include "state/Number.h"
 #include "state/ValueAccess.h"
 
 namespace {
@@ -78,6 +80,10 @@ public:
             report(game_.key(rest), "no command for key " + rest);
         else if (verb == "click")
             report(game_.click(rest), "no click for " + rest);
+        else if (verb == "run")
+            runFor(rest);
+        else if (verb == "tick")
+            tick(rest);
         else if (verb == "get")
             get(rest);
         else if (verb == "set")
@@ -90,6 +96,8 @@ public:
             game_.run("load", [&] { app::Button20Click(game_, rest); });
         else
             std::cout << "error: unknown command " << verb << '\n';
+        // Timers switched on or set anew by the command start their periods now.
+        scheduler_.advanceTo(game_, now_);
         return !host_.quitRequested();
     }
 
@@ -117,6 +125,39 @@ private:
             host_.queueFile(what.substr(5));
         else
             std::cout << "error: unknown answer " << what << '\n';
+    }
+
+    // Lets time pass on a virtual clock: every enabled timer ticks as often as it falls due.
+    void runFor(const std::string& ms)
+    {
+        std::int32_t amount = 0;
+        if (!state::tryParseNumber(ms, amount) || amount < 0) {
+            std::cout << "error: run takes milliseconds\n";
+            return;
+        }
+        now_ += static_cast<std::int64_t>(amount) * 1000;
+        scheduler_.advanceTo(game_, now_);
+    }
+
+    void tick(const std::string& rest)
+    {
+        std::istringstream in(rest);
+        std::string timer;
+        std::int64_t count = 0;
+        in >> timer >> count;
+        void (*handler)(app::Game&) = nullptr;
+        if (timer == "Timer1")
+            handler = app::Timer1Timer;
+        else if (timer == "Timer2")
+            handler = app::Timer2Timer;
+        else if (timer == "Timer3")
+            handler = app::Timer3Timer;
+        if (!handler || count < 0) {
+            std::cout << "error: tick takes Timer1, Timer2 or Timer3 and a count\n";
+            return;
+        }
+        for (std::int64_t i = 0; i < count && !host_.quitRequested(); ++i)
+            handler(game_);
     }
 
     static void report(bool handled, const std::string& otherwise)
@@ -186,6 +227,8 @@ private:
 
     app::ScriptedHost host_;
     app::Game game_;
+    app::TickScheduler scheduler_;
+    std::int64_t now_ = 0;
 };
 
 }  // namespace
