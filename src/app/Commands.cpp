@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/Speed.h"
 #include "ui/Settings.h"
+#include "vehicle/Cargo.h"
 #include "vehicle/Movement.h"
 
 namespace app {
@@ -39,6 +40,10 @@ constexpr std::array kMainMenu{
     Binding{"Space", Uloenrychlost1Click},
     Binding{"Tab", Ulorychlost1Click},
     Binding{"W", vehicle::Zobrazskryj1Click},
+    Binding{"V", vehicle::Vyloit1Click},
+    Binding{"R", vehicle::RudyI1Click},
+    Binding{"T", vehicle::RaelinyII1Click},
+    Binding{"Z", vehicle::Konenprodukty1Click},
     Binding{"F1", ui::Help1Click},
     Binding{"F9", ui::Sluby1Click},
     Binding{"F10", ui::menu1Click},

@@ -72,8 +72,9 @@ public:
     bool mainWindowShown = false;
     FileDialog openDialog{"Načti save hry Tarvik", "Save hry Tarvik|*.TRV", {}, {}};
     FileDialog saveDialog{"Ulož save hry Tarvik", "Save hry Tarvik|*.TRV", {}, {}};
-    // Conversion working values of the trailers
-    std::string conversionSourceUnit;
+    // The last names the product conversions found, shown again for an unknown key.
+    std::string lastProductNameByNumber;
+    std::string lastProductNameByColour;
 
     // Tells the application to end.
     void quit();

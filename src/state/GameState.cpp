@@ -10,6 +10,11 @@ GameState::GameState()
     dumpedPile.setTop(144);
     dumpedPile.setVisible(false);
     chanceTab.setVisible(false);
+    trailerGroup.setVisible(false);
+    priceListWindow.setVisible(false);
+    // The price fields are read-only until the cheat window unlocks them.
+    for (Element* field : priceListElements.all())
+        field->setEnabled(field == &priceListWindow);
     ironMineOwned.setFontColour(kBlue);
     wellLabelColour.setFontColour(kGrey);
     coalMineLabelColour.setFontColour(kGrey);

@@ -106,15 +106,15 @@ public:
     Element previousCargoProductNumber{elements, "Label51", "6"};
     std::string cargoUnit = "Tun";
     std::string previousCargoUnit = "";
-    Element storedCapacity{elements, "Label230", "<> until first set"};
-    Element cargoSourceName{elements, "Label290", "Label290 until the first Tim1 pass sets \"Gauge44\""};
+    Element storedCapacity{elements, "Label230", "<>"};
+    Element cargoSourceName{elements, "Label290", "Label290"};
     Gauge* cargoSourceStore = &noStore;
     std::string loadTrailerType = "";
     Gauge dumpedPile{elements, "Gauge14", 0, 30, kBlack};
     Gauge& dumpedPileVisible = dumpedPile;
     Gauge& dumpedPileX = dumpedPile;
     Gauge& dumpedPileY = dumpedPile;
-    Element pileSourceName{elements, "Label291", "Label291 until first set"};
+    Element pileSourceName{elements, "Label291", "Label291"};
     std::string pileTrailerType = "";
     Gauge noStore{elements, "Gauge44", 0, 100, kBlack};
     std::int32_t currentProductNumber = 0;
@@ -176,7 +176,7 @@ public:
     Gauge factorySlag{elements, "Gauge33", 0, 4500, product_colour::kSlag};
     Element factoryElectricity{elements, "Label182", "0"};
     RadioGroup productionMode{elements, "RadioGroup2", "Typ výroby", {"Rašeliny na rudy", "Rudy na produkty", "Zastaveno"}, 0};
-    Element factoryOutputSelection{elements, "Label224", "Dodávka\\rsurovin"};
+    Element factoryOutputSelection{elements, "Label224", "Dodávka\rsurovin"};
     std::int32_t factoryOutputIndex = 0;
     Element powerStationCount{elements, "Label210", "0"};
     Element powerStationsLeft{elements, "Button32", "1"};
@@ -318,6 +318,22 @@ public:
     Element ecoBonusGroup{elements, "GroupBox23", "Zisk z ekologických výhod za rok"};
     Element stocksGroup{elements, "GroupBox5", "Zásoby surovin a zboží v dolech"};
 
+    // The product captions of the factory panel, blue while their routes are evaluated
+    Element slagCaption{elements, "Label166", "Struska a od.:"};
+    Element goldJewelleryCaption{elements, "Label167", "Zlat. šperky:"};
+    Element silverJewelleryCaption{elements, "Label168", "Stříb. šperky:"};
+    Element aluminiumCaption{elements, "Label169", "Čistý hliník:"};
+    Element metalProductsCaption{elements, "Label170", "Hutnické výr.:"};
+
+    // Trailer view of the tab "Vozidlo" and the bands of the tab "Vylepšení"
+    Element vehicleGroup{elements, "GroupBox1", "Vozidlo"};
+    Element trailerGroup{elements, "GroupBox2", "Přípojné vozidlo"};
+    Element trailerViewBack{elements, "Panel14", "<<"};
+    Element vehicleUpgradesBand{elements, "CoolBand1", "Vozidla"};
+    Element factoryUpgradesBand{elements, "CoolBand2", "Továrny"};
+    Element vehicleUpgradesCommand{elements, "Vylvozidlo1", "Vyl-vozidlo"};
+    Element cheatUpgradesButton{elements, "Button18"};
+
     // Hidden data texts of the main window
     Memo conversionTable{elements, "Memo11", false};
     Memo positionsText{elements, "Memo2", false};
@@ -371,6 +387,24 @@ public:
     Picture aluminiumMark{elements, "Image22"};
     Picture metalProductsMark{elements, "Image23"};
     Picture waterMark{elements, "Image17"};
+
+    // The price-list window holds the unit prices and the two percentages; its fields are not
+    // saved, every program start begins with the same prices.
+    ElementList priceListElements;
+    Element goldPrice{priceListElements, "Edit1", "150"};
+    Element silverPrice{priceListElements, "Edit2", "100"};
+    Element bauxitePrice{priceListElements, "Edit3", "70"};
+    Element ironPrice{priceListElements, "Edit4", "50"};
+    Element peatPercent{priceListElements, "TForm2.Label6", "50"};
+    Element orePercent{priceListElements, "TForm2.Label17", "100"};
+    Element goldJewelleryPrice{priceListElements, "Edit8", "170"};
+    Element silverJewelleryPrice{priceListElements, "Edit7", "130"};
+    Element aluminiumPrice{priceListElements, "Edit6", "100"};
+    Element metalProductsPrice{priceListElements, "Edit5", "70"};
+    Element slagPrice{priceListElements, "Edit9", "45"};
+    Element coalPrice{priceListElements, "Edit10", "47"};
+    Element waterPrice{priceListElements, "Edit11", "0"};
+    Element priceListWindow{priceListElements, "TForm2", "Přeprava - Ceník"};
 
 private:
     void bindElement(const char* name, Element& element, Attr attr);

@@ -1,14 +1,24 @@
 #pragma once
 
+#include "vehicle/Routes.h"
+
 namespace app {
 class Game;
 }
 
 namespace vehicle {
 
-// Loading and unloading at the places of the current haul mode.
+// One pass of loading and unloading over the routes of the current haul mode.
 void loadingStep(app::Game& game);
+// Loads at most one unit at the route's source and unloads at most one at its destination.
+void evaluateRoute(app::Game& game, const Route& route);
+// V: dumps the whole load on the ground as a pile.
+void Vyloit1Click(app::Game& game);
 // Picks up a dumped pile when the truck stands on it.
 void vzithromadu1Click(app::Game& game);
+// R, T, Z: the haul mode "Odvážím:".
+void RudyI1Click(app::Game& game);
+void RaelinyII1Click(app::Game& game);
+void Konenprodukty1Click(app::Game& game);
 
 }  // namespace vehicle
