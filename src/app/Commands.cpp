@@ -7,9 +7,13 @@
 #include "app/DrivingSpeed.h"
 #include "app/Game.h"
 #include "app/Speed.h"
+#include "ui/PriceList.h"
 #include "ui/Settings.h"
 #include "vehicle/Cargo.h"
 #include "vehicle/Movement.h"
+#include "vehicle/QuickPanel.h"
+#include "vehicle/Trailers.h"
+#include "vehicle/Upgrades.h"
 
 namespace app {
 namespace {
@@ -51,9 +55,9 @@ constexpr std::array kMainMenu{
     Binding{"0", selectTab<ui::kVehicleTab>},
     Binding{"1", selectTab<ui::kStocksTab>},
     Binding{"2", selectTab<ui::kExportTab>},
-    Binding{"3", selectTab<ui::kUpgradesTab>},
-    Binding{"4", selectTab<ui::kUpgradesTab>},
-    Binding{"5", selectTab<ui::kUpgradesTab>},
+    Binding{"3", vehicle::Vylepen1Click},
+    Binding{"4", vehicle::Vylvozidlo1Click},
+    Binding{"5", vehicle::VylTovrna1Click},
     Binding{"6", selectTab<ui::kTaxesTab>},
     Binding{"7", selectTab<ui::kStatementTab>},
     Binding{"8", selectTab<ui::kInformationTab>},
@@ -64,6 +68,7 @@ constexpr std::array kMainMenu{
     Binding{"Ctrl+B", ui::Zapsysbublmen1Click},
     Binding{"Ctrl+1", ui::Vezassur1Click},
     Binding{"Alt+1", ui::prodsur1Click},
+    Binding{"Ctrl+0", vehicle::vozlpripvoz1Click},
 };
 
 // The pause menu has a single item.
@@ -90,6 +95,26 @@ constexpr std::array kClicks{
     Binding{"Label58", Ulorychlost1Click},
     Binding{"Label59", Ulorychlost1Click},
     Binding{"Button4", vehicle::Button4Click},
+    Binding{"Button5", ui::Button5Click},
+    Binding{"TForm2.Button1", ui::closePriceList},
+    Binding{"Button3", vehicle::Button3Click},
+    Binding{"Button6", vehicle::Button6Click},
+    Binding{"Button7", vehicle::Button7Click},
+    Binding{"Button8", vehicle::Button8Click},
+    Binding{"Button9", vehicle::Button9Click},
+    Binding{"Button10", vehicle::Button10Click},
+    Binding{"Button24", vehicle::Button24Click},
+    Binding{"Button31", vehicle::Button31Click},
+    Binding{"Label233", vehicle::Label233Click},
+    Binding{"Panel14", vehicle::Panel14Click},
+    Binding{"Button33", vehicle::Button33Click},
+    Binding{"Button36", vehicle::Button36Click},
+    Binding{"Button40", vehicle::Button40Click},
+    Binding{"Button37", vehicle::Button37Click},
+    Binding{"Button38", vehicle::Button38Click},
+    Binding{"Button39", vehicle::Button39Click},
+    Binding{"Button42", vehicle::Button42Click},
+    Binding{"Label224", vehicle::Label224Click},
     Binding{"Button11", vehicle::Button11Click},
     Binding{"CheckBox1", toggleCheckBox1},
     Binding{"CheckBox2", toggleCheckBox2},

@@ -14,7 +14,7 @@ GameState::GameState()
     priceListWindow.setVisible(false);
     // The price fields are read-only until the cheat window unlocks them.
     for (Element* field : priceListElements.all())
-        field->setEnabled(field == &priceListWindow);
+        field->setEnabled(field == &priceListWindow || field == &mainWindow);
     ironMineOwned.setFontColour(kBlue);
     wellLabelColour.setFontColour(kGrey);
     coalMineLabelColour.setFontColour(kGrey);

@@ -175,7 +175,10 @@ public:
     Gauge factoryMetalProducts{elements, "Gauge25", 0, 1500, product_colour::kMetalProducts};
     Gauge factorySlag{elements, "Gauge33", 0, 4500, product_colour::kSlag};
     Element factoryElectricity{elements, "Label182", "0"};
-    RadioGroup productionMode{elements, "RadioGroup2", "Typ výroby", {"Rašeliny na rudy", "Rudy na produkty", "Zastaveno"}, 0};
+    RadioGroup productionMode{elements, "RadioGroup2", "Typ výroby",
+                              {"Meziprodukty na produkty(rašel. na čisté rudy)",
+                               "Produkty na výrobky(rudy na výrobky)", "Zastavit výrobu(nevyrábí se)"},
+                              0};
     Element factoryOutputSelection{elements, "Label224", "Dodávka\rsurovin"};
     std::int32_t factoryOutputIndex = 0;
     Element powerStationCount{elements, "Label210", "0"};
@@ -405,6 +408,8 @@ public:
     Element coalPrice{priceListElements, "Edit10", "47"};
     Element waterPrice{priceListElements, "Edit11", "0"};
     Element priceListWindow{priceListElements, "TForm2", "Přeprava - Ceník"};
+    // The main window hides while the price list is open.
+    Element mainWindow{priceListElements, "TForm1", "Přeprava - Okolí"};
 
 private:
     void bindElement(const char* name, Element& element, Attr attr);

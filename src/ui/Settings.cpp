@@ -13,9 +13,19 @@ constexpr int kCollapsedPanelHeight = 25;
 void selectTab(app::Game& game, int index)
 {
     state::GameState& s = game.state();
+    if (s.pageControl.activeIndex() == index)
+        return;
+    s.pageControl.setActiveIndex(index);
     if (s.bottomPanelExpanded.height() < kFullPanelHeight)
         s.bottomPanelExpanded.setHeight(kFullPanelHeight);
-    s.pageControl.setActiveIndex(index);
+    // The upgrades tab opened anew shows both bands, unless the armoured car's conversion
+    // keeps the vehicle band away.
+    if (index == kUpgradesTab && s.conversionActive == 0) {
+        s.vehicleUpgradesBand.setVisible(true);
+        s.factoryUpgradesBand.setVisible(true);
+    }
+    s.vehicleMoney.setCaption(s.money.caption());
+    s.factoryMoney.setCaption(s.money.caption());
 }
 
 void collapseTabs(app::Game& game)

@@ -1,0 +1,72 @@
+#include "vehicle/QuickPanel.h"
+
+#include <array>
+
+#include "app/Game.h"
+
+namespace vehicle {
+namespace {
+
+// The factory's output selections, by FactoryOutputIndex.
+constexpr std::array<const char*, 6> kSelections{
+    "Dodávka\rsurovin",           "Vývoz\rzlatých\ršperků", "Vývoz\rstříbrn.\ršperků",
+    "Vývoz\rhliníku",             "Vývoz\rhutnick.\rvýrobků", "Vývoz\rstrusky",
+};
+
+constexpr const char* kTakeTipper = "Vezměte korbu.";
+
+void setUpHaul(app::Game& game, const char* selection, int haulMode, const char* advice)
+{
+    state::GameState& s = game.state();
+    s.factoryOutputSelection.setCaption(selection);
+    s.haulMode.setIndex(haulMode);
+    game.message(advice);
+}
+
+bool isJewellery(int index) { return index == 1 || index == 2; }
+
+}  // namespace
+
+void Label224Click(app::Game& game)
+{
+    state::GameState& s = game.state();
+    s.factoryOutputIndex = s.factoryOutputIndex + 1 >= static_cast<int>(kSelections.size())
+                               ? 0
+                               : s.factoryOutputIndex + 1;
+    const char* text = kSelections[static_cast<std::size_t>(s.factoryOutputIndex)];
+    s.factoryOutputSelection.setCaption(text);
+    s.statusBar.setCaption(text);
+}
+
+void Button33Click(app::Game& game) { setUpHaul(game, kSelections[0], 0, kTakeTipper); }
+void Button36Click(app::Game& game) { setUpHaul(game, kSelections[0], 1, kTakeTipper); }
+void Button40Click(app::Game& game) { setUpHaul(game, kSelections[0], 0, "Vezměte cisternu."); }
+void Button39Click(app::Game& game) { setUpHaul(game, kSelections[5], 2, kTakeTipper); }
+
+void Button37Click(app::Game& game)
+{
+    state::GameState& s = game.state();
+    Label224Click(game);
+    while (isJewellery(s.factoryOutputIndex))
+        Label224Click(game);
+    game.message(kTakeTipper);
+    s.haulMode.setIndex(2);
+}
+
+void Button38Click(app::Game& game)
+{
+    state::GameState& s = game.state();
+    do
+        Label224Click(game);
+    while (!isJewellery(s.factoryOutputIndex));
+    game.message("Zajeďte pro pacéřovaný vůz kvůli šperkům.");
+    s.haulMode.setIndex(2);
+}
+
+void Button42Click(app::Game& game)
+{
+    state::RadioGroup& mode = game.state().productionMode;
+    mode.setIndex(mode.index() + 1 >= static_cast<int>(mode.items().size()) ? 0 : mode.index() + 1);
+}
+
+}  // namespace vehicle

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace app {
+class Game;
+}
+
+namespace vehicle {
+
+// The vehicle band of the tab "Vylepšení": each button checks its limit and the money, then
+// pays (booked as a necessary expense) and applies.
+void Button6Click(app::Game& game);   // capacity +1
+void Button8Click(app::Game& game);   // capacity +5
+void Button9Click(app::Game& game);   // capacity +10
+void Button3Click(app::Game& game);   // top speed +1
+void Button7Click(app::Game& game);   // new engine: technical-state maximum +1000
+void Button10Click(app::Game& game);  // new tank: tank maximum +1000
+// Keys 3, 4 and 5: the upgrades tab, with the vehicle band or the factory band alone.
+void Vylepen1Click(app::Game& game);
+void Vylvozidlo1Click(app::Game& game);
+void VylTovrna1Click(app::Game& game);
+
+}  // namespace vehicle

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "app/Tasks.h"
+#include "support/TestGame.h"
+#include "vehicle/MapPlaces.h"
+#include "vehicle/Trailers.h"
+
+using testing_support::TestGame;
+
+namespace {
+
+// A started game with money to spend and both extra trailers bought.
+void startWithTrailers(TestGame& t)
+{
+    t.game().startUp();
+    t.state().money.setNum(200000);
+    t.game().click("Button24");
+    t.game().click("Button31");
+}
+
+void driveTo(TestGame& t, vehicle::PlaceId place)
+{
+    t.state().truckX.setLeft(vehicle::kPlaces[place].left);
+    t.state().truckY.setTop(vehicle::kPlaces[place].top);
+    app::Tim61Click(t.game());
+}
+
+}  // namespace
+
+TEST(Trailers, ANewGameHasTheTipperBodyAndItsMarks)
+{
+    TestGame t;
+    t.game().startUp();
+    auto& s = t.state();
+    EXPECT_FALSE(s.tipperPicture.visible());
+    EXPECT_FALSE(s.tankerPicture.visible());
+    EXPECT_FALSE(s.armouredCarPicture.visible());
+    EXPECT_EQ(s.goldMark.file(), "Tarvik\\nic.ico");
+    EXPECT_EQ(s.jewelleryMark.file(), "Tarvik\\pozor2.ico");
+    EXPECT_EQ(s.waterMark.file(), "Tarvik\\pozor.ico");
+}
+
+TEST(Trailers, BuyingPaysOnceAndParksTheTrailer)
+{
+    TestGame t;
+    t.game().startUp();
+    auto& s = t.state();
+    s.money.setNum(26999);
+    t.game().click("Button24");
+    EXPECT_EQ(s.tankerOnOffer.caption(), "1");
+    s.money.setNum(60000);
+    t.game().key("9");
+    t.game().click("Button24");
+    t.game().click("Button24");
+    EXPECT_EQ(s.tankerOnOffer.caption(), "0");
+    EXPECT_EQ(s.money.caption(), "33000");
+    EXPECT_EQ(s.statementNecessaryExpenses.caption(), "-27000");
+    EXPECT_TRUE(s.tankerPicture.visible());
+    EXPECT_EQ(s.pageControl.activeIndex(), 0);
+}
+
+TEST(Trailers, OnlyTheEmptyTruckSwapsAndTheTankerBlocksUpgrades)
+{
+    TestGame t;
+    startWithTrailers(t);
+    auto& s = t.state();
+    s.cargoAmount.setValue(3);
+    driveTo(t, vehicle::kTankerPlace);
+    EXPECT_EQ(s.trailerType.caption(), "Korba");
+    s.cargoAmount.setValue(0);
+    driveTo(t, vehicle::kTankerPlace);
+    EXPECT_EQ(s.trailerType.caption(), "Cisterna");
+    EXPECT_EQ(s.trailerLoadFactor.caption(), "1");
+    EXPECT_EQ(s.cargoUnit, "Litrů");
+    EXPECT_EQ(s.canCarryWater.caption(), "Ano");
+    EXPECT_EQ(s.canCarryGold.caption(), "Ne");
+    EXPECT_FALSE(s.tankerPicture.visible());
+    EXPECT_TRUE(s.tipperPicture.visible());
+    EXPECT_FALSE(s.vehicleUpgradesBand.visible());
+    t.game().key("4");
+    EXPECT_NE(s.pageControl.activeIndex(), 3) << "key 4 does nothing with the tanker";
+
+    driveTo(t, vehicle::kTipperPlace);
+    EXPECT_EQ(s.trailerType.caption(), "Korba");
+    EXPECT_TRUE(s.vehicleUpgradesBand.visible());
+}
+
+TEST(Trailers, TheArmouredCarConvertsEveryOtherAttachAndTheLatchHolds)
+{
+    TestGame t;
+    startWithTrailers(t);
+    auto& s = t.state();
+    driveTo(t, vehicle::kArmouredCarPlace);
+    EXPECT_EQ(s.trailerType.caption(), "Pancéřovaný vůz");
+    EXPECT_EQ(s.cargoCapacity.max(), 15);
+    EXPECT_EQ(s.trailerSwapLatch, 1);
+    EXPECT_EQ(s.conversionActive, 1);
+    EXPECT_EQ(s.storedCapacity.caption(), "30");
+    for (int i = 0; i < 10; ++i)
+        app::Tim61Click(t.game());
+    EXPECT_EQ(s.cargoCapacity.max(), 15) << "standing still does not swap again";
+
+    // Along the row of parking places the latch holds; away from it, it clears.
+    driveTo(t, vehicle::kTipperPlace);
+    EXPECT_EQ(s.trailerType.caption(), "Pancéřovaný vůz");
+    driveTo(t, vehicle::kPetrolStation);
+    driveTo(t, vehicle::kTipperPlace);
+    EXPECT_EQ(s.trailerType.caption(), "Korba");
+    EXPECT_EQ(s.cargoCapacity.max(), 30);
+    driveTo(t, vehicle::kServiceStation);
+    driveTo(t, vehicle::kArmouredCarPlace);
+    EXPECT_EQ(s.cargoCapacity.max(), 30) << "the second attach converts back";
+    EXPECT_EQ(s.conversionActive, 0);
+}
+
+TEST(Trailers, ABrokenConversionRowIsNeverDividedBy)
+{
+    TestGame t;
+    t.write("Tarvik/Data/převody.ini", "Tun\nKusů\nPancéřovaný vůz\n0\n1\nTun\nKusů\nPancéřovaný vůz\nx\n1\n");
+    startWithTrailers(t);
+    driveTo(t, vehicle::kArmouredCarPlace);
+    EXPECT_EQ(t.state().trailerType.caption(), "Pancéřovaný vůz");
+    EXPECT_EQ(t.state().cargoCapacity.max(), 30);
+}
+
+TEST(Trailers, TheTrailerViewTogglesWithCtrl0)
+{
+    TestGame t(false);
+    auto& s = t.state();
+    t.game().key("Ctrl+0");
+    EXPECT_EQ(s.vehicleTab.caption(), "Přípojné vo&zidlo");
+    EXPECT_EQ(s.vehicleTab.imageIndex(), 11);
+    EXPECT_TRUE(s.trailerGroup.visible());
+    EXPECT_FALSE(s.vehicleGroup.visible());
+    t.game().key("Ctrl+0");
+    EXPECT_EQ(s.vehicleTab.caption(), "Vo&zidlo");
+    EXPECT_TRUE(s.vehicleGroup.visible());
+    t.game().click("Label233");
+    t.game().click("Panel14");
+    EXPECT_EQ(s.vehicleTab.imageIndex(), 0);
+}
