@@ -7,6 +7,7 @@
 #include "app/NewGame.h"
 #include "app/Paths.h"
 #include "finance/Bankruptcy.h"
+#include "vehicle/Trailers.h"
 #include "app/SavedGame.h"
 
 namespace app {
@@ -15,7 +16,6 @@ namespace {
 constexpr const char* kStartupList = "Tarvik\\Data\\soubory1.ini";
 constexpr const char* kHelpText = "Tarvik\\Data\\Nápověda.txt";
 constexpr const char* kConversionTable = "Tarvik\\Data\\převody.ini";
-constexpr const char* kTrailerTable = "Tarvik\\data\\Pripvozidla.ini";
 
 constexpr const char* kLowResolution =
     "Máte nastaveno rozlišení 640x480.\rČást ovládacích prvků této hry nebude\rmožno použít!! "
@@ -83,9 +83,7 @@ void loadMainWindowPictures(Game& game)
     game.loadPicture(s.ecoCertificatePicture, "eko.bmp");
     game.loadPicture(s.technicalCheckPicture, "tech.bmp");
     game.loadPicture(s.warningSign, "pozor.bmp");
-    std::vector<std::string> table;
-    if (game.readLines(kTrailerTable, table))
-        s.trailerTable.setLines(std::move(table));
+    vehicle::loadTrailerTable(game);
     game.loadPicture(s.robberyPicture, "přepadení.bmp");
 }
 

@@ -35,13 +35,6 @@ constexpr std::array<CanCarry, 10> kCanCarry{{
     {&state::GameState::canCarryWater, &state::GameState::waterMark},
 }};
 
-void loadTrailerTable(app::Game& game)
-{
-    std::vector<std::string> table;
-    if (game.readLines(kTrailerTable, table))
-        game.state().trailerTable.setLines(std::move(table));
-}
-
 // The parked trailers: the attached one is not at its place, the bought ones are.
 void arrangeParkedTrailers(state::GameState& s)
 {
@@ -113,6 +106,13 @@ bool mayAttach(app::Game& game, PlaceId place, const state::Picture& parked)
 }
 
 }  // namespace
+
+void loadTrailerTable(app::Game& game)
+{
+    std::vector<std::string> table;
+    if (game.readLines(kTrailerTable, table))
+        game.state().trailerTable.setLines(std::move(table));
+}
 
 void pridvuz1Click(app::Game& game)
 {

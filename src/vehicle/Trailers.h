@@ -9,6 +9,8 @@ namespace vehicle {
 // Refreshes what depends on the attached trailer: the parked trailers, the ten "may carry"
 // answers from the trailer table and their marks on the map.
 void pridvuz1Click(app::Game& game);
+// Reads the trailer table file into its hidden text.
+void loadTrailerTable(app::Game& game);
 // Swaps the trailer when the empty truck stands at another trailer's place.
 void trailerSwap(app::Game& game);
 // Converts the capacity for the armoured car by the unit-conversion table, every other attach.
