@@ -2,7 +2,8 @@
 # Installs the Debian packages the game needs to build and run, only those that are missing.
 set -eu
 
-packages="g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libsdl2-dev libgtest-dev libgmock-dev
+packages="g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
+libsdl2-dev libgtest-dev libgmock-dev
 libbenchmark-dev xvfb xauth imagemagick"
 
 missing=""

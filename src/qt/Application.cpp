@@ -1,27 +1,46 @@
 #include "qt/Application.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
 
 #include "app/Game.h"
+#include "qt/MainWindow.h"
 #include "qt/QtHost.h"
+#include "qt/SplashWindow.h"
 
 namespace qtui {
 
 int runGame(QApplication& application)
 {
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarvik"));
+    // The game speaks Czech, so Qt's own dialogs do too where its translations are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Czech, QLocale::Czechia), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     QtHost host;
     app::Game game(host, QCoreApplication::applicationDirPath().toStdString());
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Přeprava - Okolí"));
+
+    MainWindow window(game);
     host.setParentWindow(&window);
-    game.startUp();
+    window.startUp();
     if (game.ending)
         return 0;
+
+    auto* splash = new SplashWindow(game);
+    QObject::connect(splash, &SplashWindow::ticked, &window, &MainWindow::flush);
+    splash->show();
     application.setApplicationDisplayName(QString::fromLatin1(app::kApplicationTitle));
+
     game.startOfPlay();
+    window.flush();
     if (game.ending)
         return 0;
+
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return application.exec();
 }

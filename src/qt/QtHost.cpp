@@ -45,9 +45,15 @@ QtHost::~QtHost()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+QWidget* QtHost::dialogParent() const
+{
+    // Over a window not yet shown a box would sit at its corner; the screen centres it.
+    return parent_ && parent_->isVisible() ? parent_ : nullptr;
+}
+
 app::Answer QtHost::showBox(app::BoxKind kind, const std::string& title, const std::string& text)
 {
-    QMessageBox box(parent_);
+    QMessageBox box(dialogParent());
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(boxText(text));
     switch (kind) {
@@ -80,8 +86,8 @@ app::Answer QtHost::showBox(app::BoxKind kind, const std::string& title, const s
 std::optional<std::string> QtHost::openDialog(const app::FileDialog& dialog)
 {
     const QString file = QFileDialog::getOpenFileName(
-        parent_, QString::fromStdString(dialog.title), QString::fromStdString(dialog.directory),
-        nameFilter(dialog.filter));
+        dialogParent(), QString::fromStdString(dialog.title),
+        QString::fromStdString(dialog.directory), nameFilter(dialog.filter));
     if (file.isEmpty())
         return std::nullopt;
     return file.toStdString();
@@ -93,7 +99,7 @@ std::optional<std::string> QtHost::saveDialog(const app::FileDialog& dialog)
     if (!dialog.fileName.empty())
         start = QString::fromStdString(dialog.fileName);
     const QString file = QFileDialog::getSaveFileName(
-        parent_, QString::fromStdString(dialog.title), start, nameFilter(dialog.filter));
+        dialogParent(), QString::fromStdString(dialog.title), start, nameFilter(dialog.filter));
     if (file.isEmpty())
         return std::nullopt;
     return file.toStdString();
@@ -103,18 +109,18 @@ void QtHost::playSound(const std::string& path)
 {
     if (!audioReady_)
         return;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length))
+    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length))
         return;
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device != 0) {
         // Played to its end before the game goes on, as a sound in this game always is.
         SDL_QueueAudio(device, buffer, length);
         SDL_PauseAudioDevice(device, 0);
         const Uint32 bytesPerSecond =
-            static_cast<Uint32>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+            static_cast<Uint32>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
         const Uint32 limit = SDL_GetTicks() + (bytesPerSecond ? length * 1000 / bytesPerSecond : 0) + 500;
         while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks() < limit)
             SDL_Delay(5);

@@ -22,6 +22,8 @@ public:
     void quit() override;
 
 private:
+    QWidget* dialogParent() const;
+
     QWidget* parent_ = nullptr;
     bool audioReady_ = false;
 };

@@ -1,0 +1,119 @@
+#include "qt/Bindings.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "qt/Colours.h"
+#include "qt/Mirror.h"
+#include "qt/Widgets.h"
+#include "state/Element.h"
+
+namespace qtui {
+namespace {
+
+void placeAndShow(const state::Element& element, QWidget* widget, Placed placed)
+{
+    if (placed == Placed::Yes)
+        widget->move(element.left(), element.top());
+    widget->setEnabled(element.enabled());
+    widget->setVisible(element.visible());
+}
+
+QString joinLines(const std::vector<std::string>& lines)
+{
+    QString text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char('\n');
+        text += QString::fromStdString(lines[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    if (widget->palette().color(QPalette::WindowText) == colour
+        && widget->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+void bindLabel(Mirror& mirror, const state::Element& element, QLabel* label, Placed placed)
+{
+    label->setObjectName(QString::fromStdString(element.name()));
+    mirror.bind(element, [&element, label, placed] {
+        label->setText(multiLine(element.caption()));
+        setTextColour(label, toQColor(element.fontColour(), label->palette()));
+        // A label placed by hand fits its caption; a layout sizes the others.
+        if (label->parentWidget() && !label->parentWidget()->layout())
+            label->adjustSize();
+        placeAndShow(element, label, placed);
+    });
+}
+
+void bindButton(Mirror& mirror, const state::Element& element, QAbstractButton* button)
+{
+    button->setObjectName(QString::fromStdString(element.name()));
+    mirror.bind(element, [&element, button] {
+        button->setText(multiLine(element.caption()));
+        placeAndShow(element, button, Placed::No);
+    });
+}
+
+void bindCheckBox(Mirror& mirror, const state::CheckBox& element, QAbstractButton* box)
+{
+    box->setObjectName(QString::fromStdString(element.name()));
+    mirror.bind(element, [&element, box] {
+        box->setText(QString::fromStdString(element.caption()));
+        box->setChecked(element.checked());
+        placeAndShow(element, box, Placed::No);
+    });
+}
+
+void bindGauge(Mirror& mirror, const state::Gauge& gauge, GaugeBar* bar, Placed placed)
+{
+    bar->setObjectName(QString::fromStdString(gauge.name()));
+    mirror.bind(gauge, [&gauge, bar, placed] {
+        bar->setState(gauge.value(), gauge.max(), toQColor(gauge.colour(), bar->palette()));
+        placeAndShow(gauge, bar, placed);
+    });
+}
+
+void bindPicture(Mirror& mirror, const state::Picture& picture, PictureBox* box)
+{
+    box->setObjectName(QString::fromStdString(picture.name()));
+    mirror.bind(picture, [&mirror, &picture, box] {
+        box->setPixmap(mirror.pictures().get(picture.file()));
+        placeAndShow(picture, box, Placed::No);
+    });
+}
+
+void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit, Follow follow)
+{
+    edit->setObjectName(QString::fromStdString(memo.name()));
+    edit->setReadOnly(true);
+    mirror.bind(memo, [&memo, edit, follow] {
+        const QString text = joinLines(memo.lines());
+        if (edit->toPlainText() != text) {
+            edit->setPlainText(text);
+            if (follow == Follow::End)
+                edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum());
+        }
+        placeAndShow(memo, edit, Placed::No);
+    });
+}
+
+void bindVisible(Mirror& mirror, const state::Element& element, QWidget* widget)
+{
+    widget->setObjectName(QString::fromStdString(element.name()));
+    mirror.bind(element, [&element, widget] { widget->setVisible(element.visible()); });
+}
+
+}  // namespace qtui

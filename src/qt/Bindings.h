@@ -1,0 +1,46 @@
+#pragma once
+
+class QAbstractButton;
+class QColor;
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+namespace state {
+class CheckBox;
+class Element;
+class Gauge;
+class Memo;
+class Picture;
+}
+
+namespace qtui {
+
+class GaugeBar;
+class Mirror;
+class PictureBox;
+
+// Ready-made bindings of the usual element kinds to their widgets.
+enum class Placed { No, Yes };
+
+// Caption (with line breaks), font colour, visibility and enabled state; with Placed::Yes the
+// element's left and top move the label too.
+void bindLabel(Mirror& mirror, const state::Element& element, QLabel* label,
+               Placed placed = Placed::No);
+// Caption, visibility and enabled state.
+void bindButton(Mirror& mirror, const state::Element& element, QAbstractButton* button);
+void bindCheckBox(Mirror& mirror, const state::CheckBox& element, QAbstractButton* box);
+void bindGauge(Mirror& mirror, const state::Gauge& gauge, GaugeBar* bar,
+               Placed placed = Placed::No);
+void bindPicture(Mirror& mirror, const state::Picture& picture, PictureBox* box);
+// The lines of a read-only text and its visibility; a log follows its newest line.
+enum class Follow { Start, End };
+void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit,
+              Follow follow = Follow::Start);
+// Visibility alone.
+void bindVisible(Mirror& mirror, const state::Element& element, QWidget* widget);
+
+// Sets a widget's text colour, touching the palette only when it differs.
+void setTextColour(QWidget* widget, const QColor& colour);
+
+}  // namespace qtui

@@ -1,0 +1,122 @@
+#include "qt/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "app/Game.h"
+#include "qt/BannerView.h"
+#include "qt/Keys.h"
+#include "qt/MapView.h"
+#include "qt/QuickPanel.h"
+#include "qt/TabPanel.h"
+
+namespace qtui {
+namespace {
+
+// Keys that Qt would use to move the focus or scroll the map; the game alone decides on them.
+bool reservedKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(app::Game& game, QWidget* parent)
+    : QMainWindow(parent, Qt::FramelessWindowHint), mirror_(game)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Přeprava - Okolí"));
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    map_ = new MapView(mirror_, central);
+    banner_ = new BannerView(mirror_, central);
+    quickPanel_ = new QuickPanel(mirror_, central);
+    tabs_ = new TabPanel(mirror_, central);
+    column->addWidget(map_, 1);
+    column->addWidget(banner_, 1);
+    column->addWidget(quickPanel_);
+    column->addWidget(tabs_);
+    setCentralWidget(central);
+
+    // The play area covers the banner; with the map hidden the banner shows.
+    const state::ScrollBox& scroll = mirror_.state().mapScrollX;
+    mirror_.bind(scroll, [this, &scroll] { banner_->setVisible(!scroll.visible()); });
+
+    qApp->installEventFilter(this);
+    flush();
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+void MainWindow::startUp()
+{
+    mirror_.game().startUp();
+    flush();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: return keyPressed(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::ToolTip: return !tooltipAllowed(watched);
+    default: return false;
+    }
+}
+
+bool MainWindow::keyPressed(QObject* receiver, QKeyEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || widget->window() != this)
+        return false;
+    // A key that nobody takes travels up to the parents; only its first delivery counts.
+    QWidget* focus = QApplication::focusWidget();
+    if (widget != (focus && focus->window() == this ? focus : this))
+        return false;
+    const std::string name = keyName(*event);
+    const bool handled = !name.empty() && mirror_.key(name);
+    if (!handled && !reservedKey(event->key()))
+        return false;
+    event->accept();
+    return true;
+}
+
+bool MainWindow::tooltipAllowed(QObject* receiver)
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || widget->window() != this)
+        return true;
+    // Hints show only with the balloon help on; in icons-only mode the tabs name themselves.
+    if (mirror_.game().state().balloonHelpOn.checked())
+        return true;
+    return widget == static_cast<QWidget*>(tabs_->pageControl()->tabBar())
+           && mirror_.game().state().tabIconsOnly.checked();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    app::Game& game = mirror_.game();
+    if (!game.ending) {
+        game.requestClose();
+        flush();
+    }
+    if (game.ending)
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace qtui

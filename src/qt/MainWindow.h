@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "qt/Mirror.h"
+
+namespace app {
+class Game;
+}
+
+namespace qtui {
+
+class BannerView;
+class MapView;
+class QuickPanel;
+class TabPanel;
+
+// TForm1, the borderless main window: the map, the quick-action strip and the tabs, with the
+// banner behind them. Keys pressed anywhere in it go to the game.
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(app::Game& game, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The game's part of the window's creation: the data-file check and a new game.
+    void startUp();
+    // Brings every widget up to date with the state; run after each event that reached the game.
+    void flush() { mirror_.flush(); }
+    Mirror& mirror() { return mirror_; }
+
+    MapView* map() const { return map_; }
+    TabPanel* tabs() const { return tabs_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool keyPressed(QObject* receiver, QKeyEvent* event);
+    bool tooltipAllowed(QObject* receiver);
+
+    Mirror mirror_;
+    MapView* map_;
+    BannerView* banner_;
+    QuickPanel* quickPanel_;
+    TabPanel* tabs_;
+};
+
+}  // namespace qtui

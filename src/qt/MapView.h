@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPixmap>
+#include <QScrollArea>
+
+namespace qtui {
+
+class Mirror;
+
+// The drawn landscape under the map's elements: grass, roads, yards of the places.
+class MapCanvas : public QWidget {
+public:
+    explicit MapCanvas(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void render();
+
+    QPixmap background_;
+};
+
+// The scrolling map ScrollBox1 with every element placed on it. The scroll position is the
+// game's: a scroll by the player is written to the state, and the view follows the state.
+class MapView : public QScrollArea {
+public:
+    MapView(Mirror& mirror, QWidget* parent = nullptr);
+
+    MapCanvas* canvas() const { return canvas_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
+    void scrolledByPlayer();
+    void tellRange();
+
+    Mirror& mirror_;
+    MapCanvas* canvas_;
+};
+
+}  // namespace qtui

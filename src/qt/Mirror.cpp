@@ -1,0 +1,97 @@
+#include "qt/Mirror.h"
+
+#include <QImageReader>
+
+#include "app/Game.h"
+
+namespace qtui {
+
+QPixmap PictureCache::get(const std::string& relative)
+{
+    if (relative.empty())
+        return {};
+    const auto found = loaded_.find(relative);
+    if (found != loaded_.end())
+        return found->second;
+    QImageReader reader(QString::fromStdString(game_.path(relative).string()));
+    // An icon file may hold several sizes; the largest looks best.
+    QImage best;
+    const int count = qMax(1, reader.imageCount());
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !reader.jumpToImage(i))
+            break;
+        const QImage image = reader.read();
+        if (!image.isNull() && image.width() > best.width())
+            best = image;
+    }
+    const QPixmap pixmap = QPixmap::fromImage(best);
+    loaded_.emplace(relative, pixmap);
+    return pixmap;
+}
+
+Mirror::Mirror(app::Game& game) : game_(game), pictures_(game) {}
+
+state::GameState& Mirror::state() { return game_.state(); }
+
+void Mirror::bind(const state::Element& element, std::function<void()> update)
+{
+    bindings_.push_back(Binding{&element, 0, false, std::move(update)});
+}
+
+void Mirror::invalidate(const state::Element& element)
+{
+    for (Binding& binding : bindings_)
+        if (binding.element == &element)
+            binding.current = false;
+}
+
+void Mirror::flush()
+{
+    if (flushing_) {
+        again_ = true;
+        return;
+    }
+    flushing_ = true;
+    do {
+        again_ = false;
+        for (Binding& binding : bindings_) {
+            const std::uint32_t revision = binding.element->revision();
+            if (binding.current && binding.seen == revision)
+                continue;
+            binding.seen = revision;
+            binding.current = true;
+            binding.update();
+        }
+    } while (again_);
+    flushing_ = false;
+}
+
+void Mirror::click(std::string_view element)
+{
+    game_.click(element);
+    flush();
+}
+
+bool Mirror::key(std::string_view key)
+{
+    const bool handled = game_.key(key);
+    flush();
+    return handled;
+}
+
+void Mirror::run(const char* entry, const std::function<void()>& action)
+{
+    game_.run(entry, action);
+    flush();
+}
+
+QString multiLine(const std::string& text)
+{
+    QString out = QString::fromStdString(text);
+    out.replace(QLatin1String("\\r"), QLatin1String("\n"));
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+}  // namespace qtui

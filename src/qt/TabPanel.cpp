@@ -1,0 +1,287 @@
+#include "qt/TabPanel.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
+#include "app/Game.h"
+#include "qt/Bindings.h"
+#include "qt/Mirror.h"
+#include "qt/Widgets.h"
+#include "ui/Settings.h"
+
+namespace qtui {
+namespace {
+
+// The caption without its access-key marks, for a tooltip.
+QString plainCaption(const std::string& caption)
+{
+    QString text = QString::fromStdString(caption);
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// Hints of the tabs that have one.
+QString tabHint(int index)
+{
+    if (index == ui::kStatementTab)
+        return QStringLiteral("Bankovní výkaz za 4 roky");
+    if (index == ui::kServicesTab)
+        return QStringLiteral("Stránka služeb, které zjednodušují činnost společnosti.");
+    return {};
+}
+
+}  // namespace
+
+void TabBar::setIconsOnly(bool iconsOnly)
+{
+    if (iconsOnly == iconsOnly_)
+        return;
+    iconsOnly_ = iconsOnly;
+    // The tab sizes are cached; a change of the hint alone does not renew them.
+    setIconSize(iconSize());
+    updateGeometry();
+}
+
+QSize TabBar::tabSizeHint(int index) const
+{
+    QSize size = QTabBar::tabSizeHint(index);
+    if (iconsOnly_)
+        size.setWidth(TabPanel::kIconWidth);
+    return size;
+}
+
+void TabBar::paintEvent(QPaintEvent* event)
+{
+    if (!iconsOnly_) {
+        QTabBar::paintEvent(event);
+        return;
+    }
+    // The style would place the icon after its padding, beyond a narrow tab's edge; here it
+    // sits in the middle. The current tab is drawn last, over its neighbours.
+    QStylePainter p(this);
+    const auto paintTab = [&](int index) {
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        option.text.clear();
+        option.icon = QIcon();
+        p.drawControl(QStyle::CE_TabBarTabShape, option);
+        const QRect area = tabRect(index).adjusted(0, index == currentIndex() ? 0 : 2, 0, 0);
+        tabIcon(index).paint(&p, area, Qt::AlignCenter,
+                             isTabEnabled(index) ? QIcon::Normal : QIcon::Disabled);
+    };
+    for (int i = 0; i < count(); ++i)
+        if (isTabVisible(i) && i != currentIndex())
+            paintTab(i);
+    if (currentIndex() >= 0 && isTabVisible(currentIndex()))
+        paintTab(currentIndex());
+}
+
+PageControl::PageControl(QWidget* parent) : QTabWidget(parent), bar_(new TabBar)
+{
+    setTabBar(bar_);
+    bar_->setExpanding(false);
+    bar_->setUsesScrollButtons(true);
+}
+
+TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
+    : QFrame(parent), mirror_(mirror), pages_(new PageControl(this))
+{
+    setFrameStyle(QFrame::NoFrame);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+
+    for (int i = 0; i < static_cast<int>(icons_.size()); ++i)
+        icons_[static_cast<std::size_t>(i)] =
+            QIcon(mirror_.pictures().get("Tarvik\\Ikony\\karta" + std::to_string(i) + ".png"));
+
+    state::GameState& s = mirror_.state();
+    sheets_ = {&s.vehicleTab,  &s.stocksTab,    &s.exportTab,      &s.upgradesTab,
+               &s.taxesTab,    &s.statementTab, &s.informationTab, &s.messagesTab,
+               &s.servicesTab, &s.menuTab,      &s.chanceTab};
+    for (state::TabSheet* sheet : sheets_) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromStdString(sheet->name()));
+        pages_->addTab(page, QString());
+    }
+    buildMessagesPage(page(ui::kMessagesTab));
+    buildMenuPage(page(ui::kMenuTab));
+    bindTabs();
+
+    pages_->tabBar()->installEventFilter(this);
+    pages_->installEventFilter(this);
+    connect(pages_, &QTabWidget::tabBarClicked, this, [this](int index) { tabChosen(index); });
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!mirror_.flushing() && index != mirror_.state().pageControl.activeIndex())
+            tabChosen(index);
+    });
+}
+
+void TabPanel::bindTabs()
+{
+    state::GameState& s = mirror_.state();
+    for (int i = 0; i < kTabCount; ++i)
+        mirror_.bind(*sheets_[static_cast<std::size_t>(i)], [this, i] { showTab(i); });
+    const state::CheckBox& iconsOnly = s.tabIconsOnly;
+    mirror_.bind(iconsOnly, [this, &iconsOnly] {
+        pages_->bar()->setIconsOnly(iconsOnly.checked());
+        for (int i = 0; i < kTabCount; ++i)
+            showTab(i);
+    });
+    const state::PageControl& control = s.pageControl;
+    pages_->setObjectName(QString::fromStdString(control.name()));
+    mirror_.bind(control, [this, &control] {
+        if (control.activeIndex() >= 0)
+            pages_->setCurrentIndex(control.activeIndex());
+        pages_->setVisible(control.visible());
+    });
+    const state::Panel& panel = s.bottomPanelExpanded;
+    setObjectName(QString::fromStdString(panel.name()));
+    mirror_.bind(panel, [this, &panel] {
+        setFixedHeight(panel.height());
+        setVisible(panel.visible());
+    });
+}
+
+void TabPanel::showTab(int index)
+{
+    const state::TabSheet& sheet = *sheets_[static_cast<std::size_t>(index)];
+    const bool iconsOnly = pages_->bar()->iconsOnly();
+    const QString caption = QString::fromStdString(sheet.caption());
+    pages_->setTabText(index, iconsOnly ? QString() : caption);
+    const int icon = sheet.imageIndex();
+    pages_->setTabIcon(index, icon >= 0 && icon < static_cast<int>(icons_.size())
+                                  ? icons_[static_cast<std::size_t>(icon)]
+                                  : QIcon());
+    QString tip = tabHint(index);
+    if (iconsOnly && tip.isEmpty())
+        tip = plainCaption(sheet.caption());
+    pages_->setTabToolTip(index, tip);
+    pages_->tabBar()->setTabTextColor(index, sheet.highlighted() ? QColor(Qt::red) : QColor());
+    pages_->setTabVisible(index, sheet.visible());
+    pages_->setTabEnabled(index, sheet.enabled());
+}
+
+void TabPanel::tabChosen(int index)
+{
+    if (index < 0 || index >= kTabCount)
+        return;
+    mirror_.game().click(sheets_[static_cast<std::size_t>(index)]->name());
+    // The game decides which tab is active; the strip shows that even if it refused.
+    mirror_.invalidate(mirror_.state().pageControl);
+    mirror_.flush();
+}
+
+bool TabPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::RightButton)
+        return false;
+    // A right click on the row of tabs collapses the panel to that row.
+    if (watched == pages_ && mouse->position().y() > pages_->tabBar()->height())
+        return false;
+    mirror_.run("collapseTabs", [this] { ui::collapseTabs(mirror_.game()); });
+    return true;
+}
+
+void TabPanel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    pages_->setGeometry(1, 2, width() - 2, height() - 3);
+}
+
+void TabPanel::buildMessagesPage(QWidget* page)
+{
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* log = new QPlainTextEdit(page);
+    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(log);
+    bindMemo(mirror_, mirror_.state().messageLog, log, Follow::End);
+}
+
+void TabPanel::buildMenuPage(QWidget* page)
+{
+    state::GameState& s = mirror_.state();
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(4, 2, 2, 2);
+    row->setSpacing(8);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(1);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    } commands[] = {
+        {"Button12", "Konec šichty", "Po rozhodnutí o (ne)uložení ukončí celou aplikaci"},
+        {"Button22", "Načti", "Po rozhodnutí o (ne)uložení načte hru, kterou zvolíte"},
+        {"Button23", "Ulož", "uloží hru, kterou zvolíte"},
+    };
+    for (const auto& command : commands) {
+        auto* button = new QPushButton(QString::fromUtf8(command.caption), page);
+        button->setObjectName(QString::fromLatin1(command.name));
+        button->setToolTip(QString::fromUtf8(command.hint));
+        button->setFixedSize(110, 22);
+        button->setFocusPolicy(Qt::NoFocus);
+        const std::string element = command.name;
+        connect(button, &QPushButton::clicked, this, [this, element] { mirror_.click(element); });
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    row->addLayout(buttons);
+
+    auto* checks = new QVBoxLayout;
+    checks->setSpacing(0);
+    const struct {
+        const state::CheckBox& box;
+        const char* hint;
+    } settings[] = {
+        {s.balloonHelpOn, "Zapne/vypne oválné bubliny"},
+        {s.soundsOn, "Zapne/vypne zvuk"},
+        {s.quickPanelOn, nullptr},
+        {s.tabIconsOnly, "Zapne/vypne oválné bubliny"},
+    };
+    for (const auto& setting : settings) {
+        auto* box = new SettingCheckBox(page);
+        if (setting.hint)
+            box->setToolTip(QString::fromUtf8(setting.hint));
+        box->setFocusPolicy(Qt::NoFocus);
+        const std::string element = setting.box.name();
+        connect(box, &QCheckBox::clicked, this, [this, element] { mirror_.click(element); });
+        bindCheckBox(mirror_, setting.box, box);
+        checks->addWidget(box);
+    }
+    checks->addStretch(1);
+    row->addLayout(checks);
+
+    auto* helpPanel = new VerticalCaption(page);
+    helpPanel->setObjectName(QString::fromStdString(s.helpPanel.name()));
+    helpPanel->setToolTip(QStringLiteral("Zobrazí/skryje nápovědu"));
+    helpPanel->setFixedWidth(18);
+    connect(helpPanel, &VerticalCaption::clicked, this, [this] { mirror_.click("Panel3"); });
+    const state::Element& panelElement = s.helpPanel;
+    mirror_.bind(panelElement, [helpPanel, &panelElement] {
+        helpPanel->setText(QString::fromStdString(panelElement.caption()));
+        helpPanel->setVisible(panelElement.visible());
+    });
+    row->addWidget(helpPanel);
+
+    auto* help = new QPlainTextEdit(page);
+    help->setToolTip(QStringLiteral("Nápověda podle předchozího základu"));
+    bindMemo(mirror_, s.helpTextVisible, help);
+    // The help text takes the room when shown; the stretch behind it keeps the row in place
+    // when it is hidden.
+    row->addWidget(help, 1000);
+    row->addStretch(1);
+}
+
+}  // namespace qtui

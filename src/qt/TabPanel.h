@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include <QFrame>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace state {
+class TabSheet;
+}
+
+namespace qtui {
+
+class Mirror;
+
+// The tab strip: with icons only, every tab is 22 pixels wide.
+class TabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    void setIconsOnly(bool iconsOnly);
+    bool iconsOnly() const { return iconsOnly_; }
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool iconsOnly_ = false;
+};
+
+// PageControl1: the eleven tabs of the company's affairs.
+class PageControl : public QTabWidget {
+public:
+    explicit PageControl(QWidget* parent = nullptr);
+    TabBar* bar() const { return bar_; }
+
+private:
+    TabBar* bar_;
+};
+
+// Panel2 docked at the bottom of the window, holding the tabs. Tab changes, the right click
+// that collapses the panel and the settings of the menu tab all go through the game.
+class TabPanel : public QFrame {
+public:
+    TabPanel(Mirror& mirror, QWidget* parent = nullptr);
+
+    static constexpr int kTabCount = 11;
+    static constexpr int kIconWidth = 22;
+
+    PageControl* pageControl() const { return pages_; }
+    QWidget* page(int index) const { return pages_->widget(index); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenuPage(QWidget* page);
+    void buildMessagesPage(QWidget* page);
+    void bindTabs();
+    void showTab(int index);
+    void tabChosen(int index);
+
+    Mirror& mirror_;
+    PageControl* pages_;
+    std::array<state::TabSheet*, kTabCount> sheets_{};
+    std::array<QIcon, 14> icons_;
+};
+
+}  // namespace qtui

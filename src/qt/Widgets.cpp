@@ -1,0 +1,138 @@
+#include "qt/Widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+namespace qtui {
+
+GaugeBar::GaugeBar(QWidget* parent) : QWidget(parent)
+{
+    // Paints every pixel itself, so a change never repaints the map beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GaugeBar::setState(int value, int maximum, const QColor& fill)
+{
+    if (value == value_ && maximum == maximum_ && fill == fill_)
+        return;
+    value_ = value;
+    maximum_ = maximum;
+    fill_ = fill;
+    update();
+}
+
+void GaugeBar::setBackground(const QColor& colour)
+{
+    background_ = colour;
+    update();
+}
+
+void GaugeBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect frame = rect();
+    p.fillRect(frame, background_);
+    const QRect inner = frame.adjusted(1, 1, -1, -1);
+    const int percent =
+        maximum_ > 0 ? static_cast<int>(static_cast<qint64>(value_) * 100 / maximum_) : 0;
+    const int filled =
+        maximum_ > 0 ? static_cast<int>(static_cast<qint64>(inner.width()) * value_ / maximum_) : 0;
+    const QRect bar(inner.left(), inner.top(), filled, inner.height());
+    p.fillRect(bar, fill_);
+    p.setPen(QColor(96, 96, 96));
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+    if (height() < 11)
+        return;
+    QFont font = p.font();
+    font.setPixelSize(qMax(8, qMin(11, height() - 4)));
+    p.setFont(font);
+    const QString text = QString::number(percent) + QLatin1Char('%');
+    // The text is dark over the empty part and takes the contrasting shade over the fill.
+    p.setPen(Qt::black);
+    p.setClipRect(QRect(bar.right() + 1, inner.top(), inner.width() - filled, inner.height()));
+    p.drawText(inner, Qt::AlignCenter, text);
+    p.setPen(fill_.lightness() < 128 ? Qt::white : Qt::black);
+    p.setClipRect(bar);
+    p.drawText(inner, Qt::AlignCenter, text);
+}
+
+PictureBox::PictureBox(QWidget* parent, Fit fit) : QWidget(parent), fit_(fit) {}
+
+void PictureBox::setPixmap(const QPixmap& pixmap)
+{
+    if (pixmap.cacheKey() == pixmap_.cacheKey())
+        return;
+    pixmap_ = pixmap;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    if (pixmap_.isNull())
+        return;
+    QPainter p(this);
+    const QSizeF size = pixmap_.deviceIndependentSize();
+    switch (fit_) {
+    case Fit::TopLeft: p.drawPixmap(0, 0, pixmap_); break;
+    case Fit::Centre:
+        p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
+                     pixmap_);
+        break;
+    case Fit::Stretch:
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), pixmap_);
+        break;
+    }
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+VerticalCaption::VerticalCaption(QWidget* parent) : QWidget(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void VerticalCaption::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    update();
+}
+
+void VerticalCaption::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = 1;
+    frame.state |= QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_Frame, &frame, &p, this);
+    // One letter under the other: the spaces of the caption break it into letters.
+    const QStringList letters = text_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (letters.isEmpty())
+        return;
+    const int line = (height() - 4) / static_cast<int>(letters.size());
+    QFont font = p.font();
+    font.setPixelSize(qBound(6, line, 12));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(palette().color(QPalette::WindowText));
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        p.drawText(QRect(0, 2 + static_cast<int>(i) * line, width(), line), Qt::AlignCenter,
+                   letters[i]);
+}
+
+void VerticalCaption::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+}  // namespace qtui

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+namespace qtui {
+
+// A store shown as a bar: the part value / maximum filled in the store's colour, with the
+// percentage written across it when there is room.
+class GaugeBar : public QWidget {
+public:
+    explicit GaugeBar(QWidget* parent = nullptr);
+
+    void setState(int value, int maximum, const QColor& fill);
+    void setBackground(const QColor& colour);
+
+    int value() const { return value_; }
+    int maximum() const { return maximum_; }
+    QColor fill() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int value_ = 0;
+    int maximum_ = 100;
+    QColor fill_ = Qt::black;
+    QColor background_ = Qt::white;
+};
+
+// A picture element: draws its pixmap at the top-left corner, centred or stretched.
+class PictureBox : public QWidget {
+public:
+    enum class Fit { TopLeft, Centre, Stretch };
+    explicit PictureBox(QWidget* parent = nullptr, Fit fit = Fit::TopLeft);
+
+    void setPixmap(const QPixmap& pixmap);
+    const QPixmap& pixmap() const { return pixmap_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap pixmap_;
+    Fit fit_;
+};
+
+// A check box that never changes itself when clicked: the game toggles the setting and the
+// box then shows the new value.
+class SettingCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}
+};
+
+// A label that reports a left click.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A narrow raised panel with its caption written downwards, letter by letter; it reports a
+// left click.
+class VerticalCaption : public QWidget {
+    Q_OBJECT
+public:
+    explicit VerticalCaption(QWidget* parent = nullptr);
+    void setText(const QString& text);
+    QString text() const { return text_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString text_;
+};
+
+}  // namespace qtui

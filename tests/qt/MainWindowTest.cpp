@@ -1,0 +1,356 @@
+// The main window and the splash on the offscreen platform, started with a new game: the
+// widgets must show the state, and keys, clicks and scrolls must reach the game.
+#include <memory>
+#include <sstream>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include "app/Game.h"
+#include "app/ScriptedHost.h"
+#include "qt/MainWindow.h"
+#include "qt/MapView.h"
+#include "qt/SplashWindow.h"
+#include "qt/TabPanel.h"
+#include "qt/Widgets.h"
+
+namespace {
+
+// A running game beside a link to the real data directory, answered by a scripted host.
+struct Session {
+    QTemporaryDir dir;
+    std::ostringstream log;
+    std::unique_ptr<app::ScriptedHost> host;
+    std::unique_ptr<app::Game> game;
+    std::unique_ptr<qtui::MainWindow> window;
+
+    explicit Session(app::ScreenSize screen = {1280, 1024})
+    {
+        QFile::link(QStringLiteral(TARVIK_DATA_DIR), dir.filePath(QStringLiteral("Tarvik")));
+        const std::filesystem::path exeDir = dir.path().toStdString();
+        host = std::make_unique<app::ScriptedHost>(log, exeDir);
+        host->setScreenSize(screen);
+        game = std::make_unique<app::Game>(*host, exeDir);
+        window = std::make_unique<qtui::MainWindow>(*game);
+    }
+
+    // The start as the program makes it: creation, the open dialog (cancelled), the window.
+    void play()
+    {
+        window->startUp();
+        game->startOfPlay();
+        window->flush();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+    }
+
+    state::GameState& state() { return game->state(); }
+
+    template <typename T = QWidget>
+    T* find(const char* name) const
+    {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qWarning("no widget %s", name);
+        return widget;
+    }
+
+    // Keys go where the platform sends them: to the focused widget, else to the window.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), key, modifiers);
+    }
+};
+
+QColor textColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheNewGame();
+    void keysReachTheGame();
+    void tabsAndSettingsGoThroughTheGame();
+    void mapScrollIsTheGames();
+    void pauseRevealsTheBanner();
+    void closingAsksTheGame();
+    void hintsNeedTheBalloonHelp();
+    void splashFillsAndCloses();
+    void splashHalvesOnASmallScreen();
+};
+
+void MainWindowTest::showsTheNewGame()
+{
+    Session s;
+    s.play();
+
+    auto* map = s.window->map();
+    auto* truck = s.find("Panel1");
+    QVERIFY(truck && truck->isVisible());
+    QCOMPARE(truck->parentWidget(), static_cast<QWidget*>(map->canvas()));
+    QCOMPARE(truck->geometry(), QRect(23, 272, 50, 51));
+    QVERIFY(map->canvas()->width() >= 904 && map->canvas()->height() >= 683);
+    auto* cargo = s.find<qtui::GaugeBar>("Gauge2");
+    QVERIFY(cargo);
+    QCOMPARE(cargo->parentWidget(), truck);
+    QCOMPARE(cargo->value(), 0);
+    QCOMPARE(cargo->maximum(), 30);
+    auto* picture = s.find<qtui::PictureBox>("Image4");
+    QCOMPARE(picture->parentWidget(), truck);
+    QCOMPARE(picture->geometry(), QRect(1, 18, 48, 32));
+    QVERIFY(!picture->pixmap().isNull());
+
+    auto* iron = s.find<QLabel>("Label7");
+    auto* gold = s.find<QLabel>("Label4");
+    QVERIFY(iron && gold);
+    QCOMPARE(iron->text(), QStringLiteral("Železo"));
+    QCOMPARE(textColour(iron), QColor(0, 0, 255));
+    QCOMPARE(gold->text(), QStringLiteral("Zlato"));
+    QCOMPARE(textColour(gold), QColor(0, 0, 0));
+    QCOMPARE(s.find<QLabel>("Label224")->text(), QStringLiteral("Dodávka\nsurovin"));
+    auto* coal = s.find<qtui::GaugeBar>("Gauge35");
+    QCOMPARE(coal->value(), s.state().coalMineStock.value());
+    QCOMPARE(coal->fill(), QColor(0x15, 0x15, 0x15));
+
+    auto* dump = s.find("Bevel13");
+    QVERIFY(dump);
+    QCOMPARE(dump->geometry(), QRect(792, 565, 50, 50));
+    QVERIFY(dump->toolTip().startsWith(QStringLiteral("Skládka")));
+
+    auto* tabs = s.find<QTabWidget>("PageControl1");
+    QVERIFY(tabs);
+    const QStringList captions{
+        QStringLiteral("Vo&zidlo"),         QStringLiteral("Zásoby &surovin v dolech"),
+        QStringLiteral("Výv&oz"),           QStringLiteral("Vy&lepšení"),
+        QStringLiteral("&Daně"),            QStringLiteral("&Bankovní výkaz"),
+        QStringLiteral("&Informace"),       QStringLiteral("Zprá&vy(0)"),
+        QStringLiteral("Služby"),           QStringLiteral("&Menu, nápověda"),
+        QStringLiteral("Náhody"),
+    };
+    QCOMPARE(tabs->count(), captions.size());
+    for (int i = 0; i < tabs->count(); ++i)
+        QCOMPARE(tabs->tabText(i), captions[i]);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(tabs->isTabVisible(i));
+    QVERIFY(!tabs->isTabVisible(10));
+    QCOMPARE(tabs->tabToolTip(5), QStringLiteral("Bankovní výkaz za 4 roky"));
+
+    QCOMPARE(s.find<QPushButton>("Button41")->text(), QStringLiteral("Rych.:xx"));
+    QCOMPARE(s.find<QPushButton>("Button42")->text(), QStringLiteral("V.t.: 1"));
+    QCOMPARE(s.find<QPushButton>("Button33")->text(), QStringLiteral("Dov. z dolů(ruda)"));
+    QCOMPARE(s.find<QLabel>("Label267")->text(), QStringLiteral("00.00.000"));
+    QVERIFY(s.find("Panel15")->isVisible());
+    QVERIFY(!s.find("Image27")->isVisible());
+    QVERIFY(!s.find("Label285")->isVisible());
+    QCOMPARE(s.window->windowTitle(), QStringLiteral("Přeprava - Okolí"));
+    QVERIFY(s.window->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+void MainWindowTest::keysReachTheGame()
+{
+    Session s;
+    s.play();
+    auto* help = s.find<QPlainTextEdit>("Memo3");
+    auto* tabs = s.find<QTabWidget>("PageControl1");
+    QVERIFY(!help->isVisible());
+
+    s.press(Qt::Key_F1);
+    QVERIFY(help->isVisible());
+    QCOMPARE(tabs->currentIndex(), 9);
+    QCOMPARE(help->toPlainText().split(QLatin1Char('\n')).size(),
+             static_cast<qsizetype>(s.state().helpText.lines().size()));
+
+    s.press(Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!s.find("Panel15")->isVisible());
+    QVERIFY(!s.state().quickPanelOn.checked());
+    QVERIFY(!s.find<QCheckBox>("CheckBox4")->isChecked());
+    s.press(Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(s.find("Panel15")->isVisible());
+
+    s.press(Qt::Key_9);
+    QCOMPARE(tabs->currentIndex(), 7);
+
+    // Tab is a game key, never a focus move; the arrows drive, never scroll by themselves.
+    QWidget* focus = QApplication::focusWidget();
+    s.press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    auto* truck = s.find("Panel1");
+    const int scrollX = s.window->map()->horizontalScrollBar()->value();
+    s.press(Qt::Key_Right);
+    QCOMPARE(s.state().truckX.left(), 24);
+    QCOMPARE(truck->pos(), QPoint(24, 272));
+    QCOMPARE(s.window->map()->horizontalScrollBar()->value(),
+             s.state().mapScrollX.scrollX());
+    QVERIFY(s.state().mapScrollX.scrollX() >= scrollX);
+}
+
+void MainWindowTest::tabsAndSettingsGoThroughTheGame()
+{
+    Session s;
+    s.play();
+    auto* tabs = s.window->tabs()->pageControl();
+    QTabBar* bar = tabs->tabBar();
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(s.state().pageControl.activeIndex(), 2);
+    QCOMPARE(tabs->currentIndex(), 2);
+
+    // A right click leaves only the row of tabs; choosing a tab restores the panel.
+    QTest::mouseClick(bar, Qt::RightButton, {}, bar->tabRect(4).center());
+    QCOMPARE(s.state().bottomPanelExpanded.height(), 25);
+    QCOMPARE(s.state().pageControl.activeIndex(), -1);
+    QCOMPARE(s.find("Panel2")->height(), 25);
+    s.press(Qt::Key_2);
+    QCOMPARE(s.find("Panel2")->height(), 108);
+    QCOMPARE(tabs->currentIndex(), 2);
+
+    s.press(Qt::Key_F10);
+    auto* sound = s.find<QCheckBox>("CheckBox2");
+    QVERIFY(sound->isChecked());
+    QTest::mouseClick(sound, Qt::LeftButton, {}, QPoint(8, sound->height() / 2));
+    QVERIFY(!s.state().soundsOn.checked());
+    QVERIFY(!sound->isChecked());
+    QCOMPARE(sound->text(), QStringLiteral("Zvuk"));
+
+    auto* iconsOnly = s.find<QCheckBox>("CheckBox8");
+    QTest::mouseClick(iconsOnly, Qt::LeftButton, {}, QPoint(8, iconsOnly->height() / 2));
+    QVERIFY(s.state().tabIconsOnly.checked());
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(bar->tabRect(i).width(), qtui::TabPanel::kIconWidth);
+        QVERIFY(tabs->tabText(i).isEmpty());
+    }
+    QCOMPARE(tabs->tabToolTip(0), QStringLiteral("Vozidlo"));
+    s.press(Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Vo&zidlo"));
+
+    s.window->mirror().run("test", [&] {
+        s.state().messageLog.setLines({"<>", "1.1.2004", "", "Vítejte.", "</>"});
+        s.state().vehicleTab.setHighlighted(true);
+    });
+    QCOMPARE(s.find<QPlainTextEdit>("Memo4")->toPlainText(),
+             QStringLiteral("<>\n1.1.2004\n\nVítejte.\n</>"));
+    QCOMPARE(bar->tabTextColor(0), QColor(Qt::red));
+    QCOMPARE(bar->tabTextColor(1), QColor());
+
+    auto* helpPanel = s.find<qtui::VerticalCaption>("Panel3");
+    QCOMPARE(helpPanel->text(), QStringLiteral("N á p o v ě d a"));
+    QTest::mouseClick(helpPanel, Qt::LeftButton);
+    QVERIFY(s.find("Memo3")->isVisible());
+    QTest::mouseClick(helpPanel, Qt::LeftButton);
+    QVERIFY(!s.find("Memo3")->isVisible());
+}
+
+void MainWindowTest::mapScrollIsTheGames()
+{
+    Session s;
+    s.play();
+    s.window->resize(800, 600);
+    QTRY_VERIFY(s.window->map()->verticalScrollBar()->maximum() > 0);
+    QScrollBar* vertical = s.window->map()->verticalScrollBar();
+
+    // The view tells the game how far it can scroll.
+    s.window->mirror().run("test", [&] { s.state().mapScrollX.setScroll(0, 100000); });
+    QCOMPARE(s.state().mapScrollX.scrollY(), vertical->maximum());
+    QCOMPARE(vertical->value(), vertical->maximum());
+
+    vertical->setValue(30);
+    QCOMPARE(s.state().mapScrollX.scrollY(), 30);
+    s.press(Qt::Key_Down);
+    QCOMPARE(s.state().mapScrollX.scrollY(), 32);
+    QCOMPARE(vertical->value(), 32);
+}
+
+void MainWindowTest::pauseRevealsTheBanner()
+{
+    Session s;
+    s.play();
+    auto* caption = s.find<QLabel>("Label285");
+    s.press(Qt::Key_P);
+    QVERIFY(!s.window->map()->isVisible());
+    QVERIFY(!s.find("Panel15")->isVisible());
+    QVERIFY(!s.find("Panel2")->isVisible());
+    QVERIFY(caption->isVisible());
+    QCOMPARE(caption->text(), QStringLiteral("Pauza"));
+    QCOMPARE(caption->font().pixelSize(), 171);
+    QCOMPARE(s.find<QLabel>("Label286")->text(),
+             QStringLiteral("Pro pokračování klikněte na velký nápis."));
+
+    QTest::mouseClick(caption, Qt::LeftButton);
+    QVERIFY(s.window->map()->isVisible());
+    QVERIFY(!caption->isVisible());
+    QCOMPARE(s.state().bannerText.caption(), std::string("285"));
+}
+
+void MainWindowTest::closingAsksTheGame()
+{
+    Session s;
+    s.play();
+    s.state().gameOver = 1;
+    QVERIFY(!s.window->close());
+    QVERIFY(s.window->isVisible());
+    QVERIFY(!s.game->ending);
+
+    s.state().gameOver = 0;
+    QVERIFY(s.window->close());
+    QVERIFY(s.game->ending);
+    QVERIFY(s.log.str().find("Chcete současnou hru uložit?") != std::string::npos);
+}
+
+void MainWindowTest::hintsNeedTheBalloonHelp()
+{
+    Session s;
+    s.play();
+    QWidget* frame = s.find("Bevel3");
+    const auto hover = [&] {
+        QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), frame->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(frame, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QVERIFY(hover().isEmpty());
+    s.press(Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(s.state().balloonHelpOn.checked());
+    QCOMPARE(hover(), QStringLiteral("Zde si můžete nechat opravit váš vůz."));
+    QToolTip::hideText();
+}
+
+void MainWindowTest::splashFillsAndCloses()
+{
+    Session s;
+    s.window->startUp();
+    QPointer<qtui::SplashWindow> splash = new qtui::SplashWindow(*s.game);
+    splash->show();
+    QCOMPARE(splash->size(), QSize(676, 408));
+    QCOMPARE(splash->windowTitle(), QStringLiteral("TarvikIII"));
+    QCOMPARE(splash->findChild<QWidget*>(QStringLiteral("Image1"))->geometry(),
+             QRect(2, 0, 672, 377));
+    QCOMPARE(splash->gauge()->maximum(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(splash && splash->gauge()->value() >= 40, 1000);
+    // Forty a tick, every 100 ms: full after 2.5 s, and then the window is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 5000);
+}
+
+void MainWindowTest::splashHalvesOnASmallScreen()
+{
+    Session s({640, 480});
+    s.window->startUp();
+    QVERIFY(s.log.str().find("Máte nastaveno rozlišení 640x480.") != std::string::npos);
+    auto* splash = new qtui::SplashWindow(*s.game);
+    QCOMPARE(splash->size(), QSize(338, 204));
+    delete splash;
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
