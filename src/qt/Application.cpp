@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "app/Game.h"
+#include "qt/ClockDriver.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
 #include "qt/SplashWindow.h"
@@ -38,6 +39,11 @@ int runGame(QApplication& application)
     window.flush();
     if (game.ending)
         return 0;
+
+    ClockDriver clock(game, [&window] { window.flush(); });
+    window.mirror().setAfterInput([&clock] { clock.pump(); });
+    host.setBoxPump([&clock] { clock.pump(); });
+    clock.pump();
 
     if (const QScreen* screen = window.screen())
         window.setGeometry(screen->availableGeometry());

@@ -69,20 +69,27 @@ void Mirror::flush()
 void Mirror::click(std::string_view element)
 {
     game_.click(element);
-    flush();
+    afterInput();
 }
 
 bool Mirror::key(std::string_view key)
 {
     const bool handled = game_.key(key);
-    flush();
+    afterInput();
     return handled;
 }
 
 void Mirror::run(const char* entry, const std::function<void()>& action)
 {
     game_.run(entry, action);
+    afterInput();
+}
+
+void Mirror::afterInput()
+{
     flush();
+    if (afterInput_)
+        afterInput_();
 }
 
 QString multiLine(const std::string& text)

@@ -56,8 +56,13 @@ public:
     void click(std::string_view element);
     bool key(std::string_view key);
     void run(const char* entry, const std::function<void()>& action);
+    // Runs after every input from the player, once the widgets are up to date; the clock uses
+    // it to notice timers that the input switched on or set anew.
+    void setAfterInput(std::function<void()> hook) { afterInput_ = std::move(hook); }
 
 private:
+    void afterInput();
+
     struct Binding {
         const state::Element* element;
         std::uint32_t seen;
@@ -70,6 +75,7 @@ private:
     std::vector<Binding> bindings_;
     bool flushing_ = false;
     bool again_ = false;
+    std::function<void()> afterInput_;
 };
 
 // A caption as Qt text: "\r" (a carriage return, or the two characters backslash and r as some

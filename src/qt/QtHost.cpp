@@ -73,6 +73,14 @@ app::Answer QtHost::showBox(app::BoxKind kind, const std::string& title, const s
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    // Each open box drives the clock with a timer of its own: a box opened from inside a tick
+    // would otherwise hold up the timer that delivered that tick.
+    QTimer pump;
+    pump.setTimerType(Qt::PreciseTimer);
+    if (boxPump_) {
+        QObject::connect(&pump, &QTimer::timeout, [this] { boxPump_(); });
+        pump.start(1);
+    }
     const int result = box.exec();
     switch (result) {
     case QMessageBox::Cancel: return app::Answer::Cancel;

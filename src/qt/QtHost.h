@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/Host.h"
 
 class QWidget;
@@ -12,6 +14,8 @@ public:
     QtHost();
     ~QtHost() override;
     void setParentWindow(QWidget* parent) { parent_ = parent; }
+    // Called again and again while a box is open, so that game time goes on behind it.
+    void setBoxPump(std::function<void()> pump) { boxPump_ = std::move(pump); }
 
     app::Answer showBox(app::BoxKind kind, const std::string& title,
                         const std::string& text) override;
@@ -25,6 +29,7 @@ private:
     QWidget* dialogParent() const;
 
     QWidget* parent_ = nullptr;
+    std::function<void()> boxPump_;
     bool audioReady_ = false;
 };
 

@@ -1,0 +1,39 @@
+#include "qt/ClockDriver.h"
+
+#include <algorithm>
+
+#include "app/Game.h"
+
+namespace qtui {
+namespace {
+
+// Ticks later than this are dropped rather than delivered in one burst.
+constexpr std::int64_t kBacklogLimitMicroseconds = 250'000;
+
+}  // namespace
+
+ClockDriver::ClockDriver(app::Game& game, std::function<void()> afterTicks, QObject* parent)
+    : QObject(parent), game_(game), afterTicks_(std::move(afterTicks))
+{
+    elapsed_.start();
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    connect(&wake_, &QTimer::timeout, this, &ClockDriver::pump);
+}
+
+void ClockDriver::pump()
+{
+    const std::int64_t now = elapsed_.nsecsElapsed() / 1000;
+    scheduler_.advanceTo(game_, now, kBacklogLimitMicroseconds);
+    if (afterTicks_)
+        afterTicks_();
+    const std::int64_t wait = scheduler_.untilNextTick(game_, elapsed_.nsecsElapsed() / 1000);
+    if (wait < 0 || game_.ending) {
+        wake_.stop();
+        return;
+    }
+    // Wake a little early rather than late; the remaining microseconds are waited out next time.
+    wake_.start(static_cast<int>(std::max<std::int64_t>(0, wait / 1000)));
+}
+
+}  // namespace qtui
