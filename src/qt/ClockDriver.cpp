@@ -1,7 +1,5 @@
 #include "qt/ClockDriver.h"
 
-#include <algorithm>
-
 #include "app/Game.h"
 
 namespace qtui {
@@ -32,8 +30,9 @@ void ClockDriver::pump()
         wake_.stop();
         return;
     }
-    // Wake a little early rather than late; the remaining microseconds are waited out next time.
-    wake_.start(static_cast<int>(std::max<std::int64_t>(0, wait / 1000)));
+    // Rounded up: a wake that came early would only spin until the tick is due. A tick that
+    // comes a fraction of a millisecond late is still counted, and the next one keeps its time.
+    wake_.start(static_cast<int>((wait + 999) / 1000));
 }
 
 }  // namespace qtui

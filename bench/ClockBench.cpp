@@ -1,0 +1,76 @@
+// Runs the real main window for ten seconds at each game speed and reports, for each timer,
+// the ticks delivered against the ticks due, and the CPU time the process used per second.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <sstream>
+#include <sys/resource.h>
+
+#include "app/Game.h"
+#include "app/ScriptedHost.h"
+#include "app/Speed.h"
+#include "qt/ClockDriver.h"
+#include "qt/MainWindow.h"
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void runAtSpeed(benchmark::State& state)
+{
+    const int presses = static_cast<int>(state.range(0));
+    constexpr int kMilliseconds = 10000;
+    for (auto _ : state) {
+        std::ostringstream events;
+        const std::string dir = QCoreApplication::applicationDirPath().toStdString();
+        app::ScriptedHost host(events, dir);
+        app::Game game(host, dir);
+        qtui::MainWindow window(game);
+        window.startUp();
+        game.startOfPlay();
+        for (int i = 0; i < presses; ++i)
+            app::Label240Click(game);
+        window.show();
+        window.flush();
+        qtui::ClockDriver clock(game, [&window] { window.flush(); });
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        clock.pump();
+        QTimer::singleShot(kMilliseconds, qApp, &QCoreApplication::quit);
+        QApplication::exec();
+        const double cpu = cpuSeconds() - cpuBefore;
+        const std::int64_t elapsed = wall.elapsed();
+        const app::Clock& c = game.clock();
+        const auto ratio = [elapsed](std::int64_t delivered, int interval) {
+            return static_cast<double>(delivered) / static_cast<double>(elapsed / interval);
+        };
+        state.counters["timer1"] = ratio(clock.delivered().timer1, c.timer1.interval);
+        state.counters["timer2"] = ratio(clock.delivered().timer2, c.timer2.interval);
+        state.counters["timer3"] = ratio(clock.delivered().timer3, c.timer3.interval);
+        state.counters["cpu_per_s"] = cpu / (static_cast<double>(elapsed) / 1000.0);
+        state.SetLabel("speed " + game.state().timeSpeed.caption());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(runAtSpeed)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
