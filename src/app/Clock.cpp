@@ -95,9 +95,18 @@ void TickScheduler::advanceTo(Game& game, std::int64_t now, std::int64_t backlog
         const std::int64_t tickTime = next->due;
         next->due += static_cast<std::int64_t>(next->interval) * 1000;
         switch (which) {
-        case 0: ++delivered_.timer1; Timer1Timer(game); break;
-        case 1: ++delivered_.timer2; Timer2Timer(game); break;
-        default: ++delivered_.timer3; Timer3Timer(game); break;
+        case 0:
+            ++delivered_.timer1;
+            Timer1Timer(game);
+            break;
+        case 1:
+            ++delivered_.timer2;
+            Timer2Timer(game);
+            break;
+        default:
+            ++delivered_.timer3;
+            Timer3Timer(game);
+            break;
         }
         // A timer set anew by the tick starts its period at the tick's time.
         const Clock& clock = game.clock();

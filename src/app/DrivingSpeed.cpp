@@ -34,6 +34,9 @@ void Uloenrychlost1Click(Game& game)
     setDrivingSpeed(game, std::min(saved, s.maxVehicleSpeed.max()));
 }
 
-void Ulorychlost1Click(Game& game) { game.state().savedSpeed.setNum(game.state().vehicleSpeed.position()); }
+void Ulorychlost1Click(Game& game)
+{
+    game.state().savedSpeed.setNum(game.state().vehicleSpeed.position());
+}
 
 }  // namespace app

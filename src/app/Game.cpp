@@ -60,8 +60,8 @@ void Game::run(const char* entry, const std::function<void()>& action)
 
 void Game::runTask(Task task, void (*routine)(Game&))
 {
-    static constexpr const char* kNames[] = {"Tim1", "Tim2", "Tim3", "Tim5", "Tim6",
-                                              "Tim8", "Tim9", "Tim14", "Tim15", "Timer3"};
+    static constexpr const char* kNames[] = {"Tim1", "Tim2", "Tim3",  "Tim5",  "Tim6",
+                                             "Tim8", "Tim9", "Tim14", "Tim15", "Timer3"};
     bool& running = taskRunning_[static_cast<int>(task)];
     if (running)
         return;

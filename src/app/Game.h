@@ -44,11 +44,11 @@ public:
     bool readLines(std::string_view relative, std::vector<std::string>& lines) const;
 
     // Entry points
-    void startUp();       // the main window's creation: data-file check and a new game
-    void startOfPlay();   // the open dialog, an optional load, the timers switched on
-    bool key(std::string_view key);          // false when no attached command has that key
-    bool click(std::string_view element);    // false when the element takes no click
-    void requestClose();  // the window's close button or "Konec šichty"
+    void startUp();                  // the main window's creation: data-file check and a new game
+    void startOfPlay();              // the open dialog, an optional load, the timers switched on
+    bool key(std::string_view key);  // false when no attached command has that key
+    bool click(std::string_view element);  // false when the element takes no click
+    void requestClose();                   // the window's close button or "Konec šichty"
     // Runs an action as an entry point: failures of values are reported, not thrown.
     void run(const char* entry, const std::function<void()>& action);
     // Runs a periodic task unless an earlier run of it still waits in a box.

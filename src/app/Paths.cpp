@@ -48,10 +48,10 @@ std::string foldCase(std::string_view text)
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
         // Two-byte sequences cover everything that folds; pass the rest through untouched.
-        if ((b & 0xE0) == 0xC0 && i + 1 < text.size()
-            && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-            const char32_t c = (static_cast<char32_t>(b & 0x1F) << 6)
-                               | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+        if ((b & 0xE0) == 0xC0 && i + 1 < text.size() &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+            const char32_t c = (static_cast<char32_t>(b & 0x1F) << 6) |
+                               (static_cast<unsigned char>(text[i + 1]) & 0x3F);
             appendUtf8(out, lowerLatin(c));
             i += 2;
         } else {

@@ -20,10 +20,11 @@ void showCargoAndStatement(Game& game)
 {
     state::GameState& s = game.state();
     s.statusBar.setCaption(s.factoryOutputSelection.caption());
-    s.cargoText.setCaption(formatNumber(s.cargoAmount.value()) + "\\" + formatNumber(s.cargoCapacity.max())
-                           + s.cargoUnit);
-    s.statementBalance.setNum(static_cast<std::int64_t>(s.statementFuel.num()) + s.statementRepairs.num()
-                              + s.statementNecessaryExpenses.num() + s.statementProfit.num());
+    s.cargoText.setCaption(formatNumber(s.cargoAmount.value()) + "\\" +
+                           formatNumber(s.cargoCapacity.max()) + s.cargoUnit);
+    s.statementBalance.setNum(static_cast<std::int64_t>(s.statementFuel.num()) +
+                              s.statementRepairs.num() + s.statementNecessaryExpenses.num() +
+                              s.statementProfit.num());
 }
 
 void showFactoryPictures(Game& game)
@@ -108,14 +109,14 @@ void showSpeedAndGauges(Game& game)
     if (s.waterConnectionButton.is("0"))
         s.pipelineActive.setFontColour(state::kWhite);
     s.speedText.setCaption(formatNumber(s.vehicleSpeed.position()) + "\\ 1Kliknutí");
-    s.technicalText.setCaption(formatNumber(s.technicalState.value()) + "\\"
-                               + formatNumber(s.technicalState.max()) + "Jednotek");
-    s.fuelText.setCaption(formatNumber(s.fuelTank.value()) + "\\" + formatNumber(s.fuelTank.max())
-                          + "Litrů");
+    s.technicalText.setCaption(formatNumber(s.technicalState.value()) + "\\" +
+                               formatNumber(s.technicalState.max()) + "Jednotek");
+    s.fuelText.setCaption(formatNumber(s.fuelTank.value()) + "\\" + formatNumber(s.fuelTank.max()) +
+                          "Litrů");
     // Each healthy value (above 1500) counts -1, each low one +1; both healthy clears the sign.
     int balance = 0;
-    for (auto [gauge, text] : {std::pair{&s.technicalState, &s.technicalText},
-                               std::pair{&s.fuelTank, &s.fuelText}}) {
+    for (auto [gauge, text] :
+         {std::pair{&s.technicalState, &s.technicalText}, std::pair{&s.fuelTank, &s.fuelText}}) {
         const bool healthy = gauge->value() > 1500;
         text->setFontColour(healthy ? state::kBlack : state::kRed);
         balance += healthy ? -1 : 1;

@@ -39,7 +39,8 @@ bool fits(BoxKind kind, Answer answer)
 }  // namespace
 
 ScriptedHost::ScriptedHost(std::ostream& out, std::filesystem::path exeDir)
-    : out_(out), exeDir_(std::move(exeDir))
+    : out_(out)
+    , exeDir_(std::move(exeDir))
 {
 }
 
@@ -73,7 +74,8 @@ std::optional<std::string> ScriptedHost::dialog(const FileDialog& dialog)
     if (reply.isFile) {
         replies_.pop_front();
         const std::filesystem::path file(reply.file);
-        return file.is_absolute() ? reply.file : (std::filesystem::path(dialog.directory) / file).string();
+        return file.is_absolute() ? reply.file
+                                  : (std::filesystem::path(dialog.directory) / file).string();
     }
     if (reply.answer == Answer::Cancel)
         replies_.pop_front();

@@ -1,7 +1,7 @@
 #include "app/Speed.h"
 
-#include "app/Game.h"
 #include "app/Banner.h"
+#include "app/Game.h"
 
 namespace app {
 

@@ -6,9 +6,9 @@
 #include "app/Game.h"
 #include "app/NewGame.h"
 #include "app/Paths.h"
+#include "app/SavedGame.h"
 #include "finance/Bankruptcy.h"
 #include "vehicle/Trailers.h"
-#include "app/SavedGame.h"
 
 namespace app {
 namespace {
@@ -53,8 +53,8 @@ void checkListedFiles(Game& game, const std::vector<std::string>& lines)
             directory = lines[i + 1];
         if (lines[i] != "<>")
             continue;
-        const auto close = std::find(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                     lines.end(), "</>");
+        const auto close =
+            std::find(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, lines.end(), "</>");
         if (close == lines.end())
             continue;
         for (auto k = lines.begin() + static_cast<std::ptrdiff_t>(i) + 1; k < close; ++k) {
@@ -153,10 +153,7 @@ void startOfPlay(Game& game)
     }
 }
 
-void setUpSplash(Game& game, Splash& splash)
-{
-    splash.halfSize = isLowResolution(game);
-}
+void setUpSplash(Game& game, Splash& splash) { splash.halfSize = isLowResolution(game); }
 
 SplashStep splashTick(Game& game, Splash& splash)
 {

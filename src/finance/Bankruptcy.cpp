@@ -29,9 +29,9 @@ void bankrot1Click(app::Game& game)
     game.menu = app::Menu::None;
     s.bannerText.setVisible(false);
     s.reportsOnExtraction.setChecked(false);
-    for (state::TabSheet* tab : {&s.vehicleTab, &s.stocksTab, &s.exportTab, &s.upgradesTab,
-                                 &s.taxesTab, &s.statementTab, &s.informationTab, &s.servicesTab,
-                                 &s.menuTab, &s.chanceTab})
+    for (state::TabSheet* tab :
+         {&s.vehicleTab, &s.stocksTab, &s.exportTab, &s.upgradesTab, &s.taxesTab, &s.statementTab,
+          &s.informationTab, &s.servicesTab, &s.menuTab, &s.chanceTab})
         tab->setVisible(false);
     s.mapScrollX.setVisible(false);
     s.quickPanel.setVisible(false);

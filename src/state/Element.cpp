@@ -8,7 +8,8 @@
 namespace state {
 
 Element::Element(ElementList& list, std::string name, std::string caption)
-    : name_(std::move(name)), caption_(std::move(caption))
+    : name_(std::move(name))
+    , caption_(std::move(caption))
 {
     list.add(this);
 }
@@ -69,8 +70,10 @@ void Element::setTop(int top)
 
 Gauge::Gauge(ElementList& list, std::string name, std::int32_t value, std::int32_t maximum,
              Colour colour)
-    : Element(list, std::move(name)), value_(std::clamp(value, 0, maximum)), max_(maximum),
-      colour_(colour)
+    : Element(list, std::move(name))
+    , value_(std::clamp(value, 0, maximum))
+    , max_(maximum)
+    , colour_(colour)
 {
 }
 
@@ -103,7 +106,8 @@ void Gauge::setColour(Colour colour)
 }
 
 CheckBox::CheckBox(ElementList& list, std::string name, std::string caption, bool checked)
-    : Element(list, std::move(name), std::move(caption)), checked_(checked)
+    : Element(list, std::move(name), std::move(caption))
+    , checked_(checked)
 {
 }
 
@@ -117,7 +121,9 @@ void CheckBox::setChecked(bool checked)
 
 RadioGroup::RadioGroup(ElementList& list, std::string name, std::string caption,
                        std::vector<std::string> items, int index)
-    : Element(list, std::move(name), std::move(caption)), items_(std::move(items)), index_(index)
+    : Element(list, std::move(name), std::move(caption))
+    , items_(std::move(items))
+    , index_(index)
 {
 }
 
@@ -137,7 +143,10 @@ std::string RadioGroup::selectedText() const
 }
 
 TrackBar::TrackBar(ElementList& list, std::string name, int position, int minimum, int maximum)
-    : Element(list, std::move(name)), position_(position), min_(minimum), max_(maximum)
+    : Element(list, std::move(name))
+    , position_(position)
+    , min_(minimum)
+    , max_(maximum)
 {
 }
 
@@ -187,7 +196,9 @@ void Memo::erase(std::size_t index)
 }
 
 ScrollBox::ScrollBox(ElementList& list, std::string name, int rangeX, int rangeY)
-    : Element(list, std::move(name)), rangeX_(rangeX), rangeY_(rangeY)
+    : Element(list, std::move(name))
+    , rangeX_(rangeX)
+    , rangeY_(rangeY)
 {
 }
 
@@ -203,7 +214,8 @@ void ScrollBox::setScroll(int x, int y)
 }
 
 Panel::Panel(ElementList& list, std::string name, int height)
-    : Element(list, std::move(name)), height_(height)
+    : Element(list, std::move(name))
+    , height_(height)
 {
 }
 
@@ -229,7 +241,8 @@ void Picture::setFile(const std::string& file)
 }
 
 TabSheet::TabSheet(ElementList& list, std::string name, std::string caption, int imageIndex)
-    : Element(list, std::move(name), std::move(caption)), imageIndex_(imageIndex)
+    : Element(list, std::move(name), std::move(caption))
+    , imageIndex_(imageIndex)
 {
 }
 

@@ -11,8 +11,21 @@ namespace state {
 
 // How a named value is held by its element.
 enum class Attr {
-    Caption, FontColour, GaugeValue, GaugeMax, Checked, Index, Position, SliderMax,
-    Left, Top, Visible, Lines, ScrollX, ScrollY, Height
+    Caption,
+    FontColour,
+    GaugeValue,
+    GaugeMax,
+    Checked,
+    Index,
+    Position,
+    SliderMax,
+    Left,
+    Top,
+    Visible,
+    Lines,
+    ScrollX,
+    ScrollY,
+    Height
 };
 
 // One named value of the game: an attribute of an element, or a plain number or text.
@@ -73,7 +86,11 @@ public:
     Gauge distanceMeter{elements, "Gauge15", 0, 64, kGrey};
     Element trailerType{elements, "Label233", "Korba"};
     Element trailerLoadFactor{elements, "Label231", "0"};
-    RadioGroup haulMode{elements, "RadioGroup1", "Odvážím:", {"Rudy I. jakosti", "Rašelinné rudy( II. jakost)", "Konečné produkty"}, -1};
+    RadioGroup haulMode{elements,
+                        "RadioGroup1",
+                        "Odvážím:",
+                        {"Rudy I. jakosti", "Rašelinné rudy( II. jakost)", "Konečné produkty"},
+                        -1};
     Element canCarryGold{elements, "Label239", ""};
     Element canCarrySilver{elements, "Label247", ""};
     Element canCarryBauxite{elements, "Label248", ""};
@@ -175,9 +192,12 @@ public:
     Gauge factoryMetalProducts{elements, "Gauge25", 0, 1500, product_colour::kMetalProducts};
     Gauge factorySlag{elements, "Gauge33", 0, 4500, product_colour::kSlag};
     Element factoryElectricity{elements, "Label182", "0"};
-    RadioGroup productionMode{elements, "RadioGroup2", "Typ výroby",
+    RadioGroup productionMode{elements,
+                              "RadioGroup2",
+                              "Typ výroby",
                               {"Meziprodukty na produkty(rašel. na čisté rudy)",
-                               "Produkty na výrobky(rudy na výrobky)", "Zastavit výrobu(nevyrábí se)"},
+                               "Produkty na výrobky(rudy na výrobky)",
+                               "Zastavit výrobu(nevyrábí se)"},
                               0};
     Element factoryOutputSelection{elements, "Label224", "Dodávka\rsurovin"};
     std::int32_t factoryOutputIndex = 0;
@@ -203,10 +223,13 @@ public:
     Gauge coalExportFrequency{elements, "Gauge37", 50000, 100000, product_colour::kCoal};
     Gauge slagExportFrequency{elements, "Gauge36", 50000, 100000, product_colour::kSlag};
     Gauge waterExportFrequency{elements, "Gauge42", 50000, 100000, product_colour::kWater};
-    Gauge goldJewelleryExportFrequency{elements, "Gauge38", 50000, 100000, product_colour::kGoldJewellery};
-    Gauge silverJewelleryExportFrequency{elements, "Gauge39", 50000, 100000, product_colour::kSilverJewellery};
+    Gauge goldJewelleryExportFrequency{elements, "Gauge38", 50000, 100000,
+                                       product_colour::kGoldJewellery};
+    Gauge silverJewelleryExportFrequency{elements, "Gauge39", 50000, 100000,
+                                         product_colour::kSilverJewellery};
     Gauge aluminiumExportFrequency{elements, "Gauge41", 50000, 100000, product_colour::kAluminium};
-    Gauge metalProductsExportFrequency{elements, "Gauge40", 50000, 100000, product_colour::kMetalProducts};
+    Gauge metalProductsExportFrequency{elements, "Gauge40", 50000, 100000,
+                                       product_colour::kMetalProducts};
 
     // Upgrade prices
     Element capacityUpgradePrice{elements, "Label61", "900"};

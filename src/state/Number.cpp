@@ -5,7 +5,8 @@
 namespace state {
 
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a valid integer value"), text_(text)
+    : std::runtime_error("'" + text + "' is not a valid integer value")
+    , text_(text)
 {
 }
 
@@ -47,9 +48,6 @@ std::int32_t parseNumber(std::string_view text)
     return value;
 }
 
-std::string formatNumber(std::int64_t value)
-{
-    return std::to_string(value);
-}
+std::string formatNumber(std::int64_t value) { return std::to_string(value); }
 
 }  // namespace state

@@ -8,8 +8,17 @@ namespace ui {
 
 // Tab indices of the tab panel.
 enum Tab {
-    kVehicleTab = 0, kStocksTab, kExportTab, kUpgradesTab, kTaxesTab, kStatementTab,
-    kInformationTab, kMessagesTab, kServicesTab, kMenuTab, kChanceTab
+    kVehicleTab = 0,
+    kStocksTab,
+    kExportTab,
+    kUpgradesTab,
+    kTaxesTab,
+    kStatementTab,
+    kInformationTab,
+    kMessagesTab,
+    kServicesTab,
+    kMenuTab,
+    kChanceTab
 };
 
 // Makes a tab the active one, restoring the tab panel when it was collapsed.

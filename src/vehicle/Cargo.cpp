@@ -43,10 +43,11 @@ void load(app::Game& game, const Route& route)
 {
     state::GameState& s = game.state();
     state::Gauge& source = s.*route.source;
-    if (!(s.*route.canCarry).is("Ano") || s.factoryOutputSelection.caption() != route.requiredSelection
-        || !mayLoadFrom(s, source) || !truckAt(game, route.sourcePlace) || source.value() < 1
-        || s.cargoAmount.value() >= s.cargoCapacity.max()
-        || (s.*route.availability).fontColour() != state::kBlue)
+    if (!(s.*route.canCarry).is("Ano") ||
+        s.factoryOutputSelection.caption() != route.requiredSelection || !mayLoadFrom(s, source) ||
+        !truckAt(game, route.sourcePlace) || source.value() < 1 ||
+        s.cargoAmount.value() >= s.cargoCapacity.max() ||
+        (s.*route.availability).fontColour() != state::kBlue)
         return;
     setEscortNeed(s);
     s.securityEscortPrice.setNum((s.*route.price).num() / 5);
@@ -63,9 +64,9 @@ void unload(app::Game& game, const Route& route)
 {
     state::GameState& s = game.state();
     state::Gauge& destination = s.*route.destination;
-    if (!(s.*route.canCarry).is("Ano") || !loadFrom(s, s.*route.source)
-        || !truckAt(game, route.destinationPlace) || s.cargoAmount.value() <= 0
-        || s.factoryWater.value() < 1 || destination.value() >= destination.max())
+    if (!(s.*route.canCarry).is("Ano") || !loadFrom(s, s.*route.source) ||
+        !truckAt(game, route.destinationPlace) || s.cargoAmount.value() <= 0 ||
+        s.factoryWater.value() < 1 || destination.value() >= destination.max())
         return;
     s.cargoAmount.add(-1);
     destination.add(1);
@@ -73,7 +74,8 @@ void unload(app::Game& game, const Route& route)
     const std::int64_t percent = (s.*route.percent).num();
     const std::int32_t gain = state::wrap32(price * (percent / 10) / 10);
     s.money.addNum(gain);
-    s.monthlyProfitTax.addNum(static_cast<std::int64_t>(s.profitTaxRatePercent.num()) * gain / 10 / 10);
+    s.monthlyProfitTax.addNum(static_cast<std::int64_t>(s.profitTaxRatePercent.num()) * gain / 10 /
+                              10);
     s.statementProfit.addNum(gain);
     if (s.stkEcologicalButton.is("0"))
         s.ecoBonusHaler.addNum(percent == 100 ? price * 3 : price * percent / 10 * 3 / 10);
@@ -120,9 +122,7 @@ void loadingStep(app::Game& game)
         evaluateRoute(game, kOreRoutes[5]);
         s.wellLabelColour.setFontColour(state::kGrey);
         break;
-    case 1:
-        evaluateAll(game, kPeatRoutes);
-        break;
+    case 1: evaluateAll(game, kPeatRoutes); break;
     case 2: {
         state::Element* captions[] = {&s.slagCaption, &s.goldJewelleryCaption,
                                       &s.silverJewelleryCaption, &s.aluminiumCaption,
@@ -134,8 +134,7 @@ void loadingStep(app::Game& game)
             caption->setFontColour(state::kBlack);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -168,9 +167,9 @@ void vzithromadu1Click(app::Game& game)
 {
     state::GameState& s = game.state();
     state::Gauge& pile = s.dumpedPile;
-    if (!pile.visible() || s.cargoAmount.value() != 0 || s.truckX.left() != pile.left()
-        || s.truckY.top() != pile.top() || !s.cargoSourceName.is(kNoStoreName)
-        || s.loadTrailerType != s.pileTrailerType)
+    if (!pile.visible() || s.cargoAmount.value() != 0 || s.truckX.left() != pile.left() ||
+        s.truckY.top() != pile.top() || !s.cargoSourceName.is(kNoStoreName) ||
+        s.loadTrailerType != s.pileTrailerType)
         return;
     s.cargoAmount.setValue(pile.value());
     s.cargoAmount.setColour(pile.colour());

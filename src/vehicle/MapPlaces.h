@@ -17,19 +17,36 @@ struct Place {
 };
 
 enum PlaceId {
-    kGoldMine, kSilverMine, kBauxiteMine, kIronMine, kCoalMine, kWell, kFactory,
-    kServiceStation, kPetrolStation, kTipperPlace, kTankerPlace, kArmouredCarPlace,
-    kTownJewellery, kTownMetalProducts, kTownAluminium, kDump, kPlaceCount
+    kGoldMine,
+    kSilverMine,
+    kBauxiteMine,
+    kIronMine,
+    kCoalMine,
+    kWell,
+    kFactory,
+    kServiceStation,
+    kPetrolStation,
+    kTipperPlace,
+    kTankerPlace,
+    kArmouredCarPlace,
+    kTownJewellery,
+    kTownMetalProducts,
+    kTownAluminium,
+    kDump,
+    kPlaceCount
 };
 
 inline constexpr std::array<Place, kPlaceCount> kPlaces{{
     {"Bevel1", 120, 80, 50, 50, "Zlatý důl\nTěží se zde zlatá ruda a rašelinné zlato."},
     {"Bevel5", 672, 80, 50, 50, "Stříbrný důl\nTěží se zde stříbrná ruda a rašelinné stříbro."},
     {"Bevel6", 608, 256, 50, 50, "Bauxitový důl\nTěží se zde bauxit a méně kvalitní bauxit."},
-    {"Bevel7", 368, 152, 50, 50, "Železný důl\nTěží se zde železná ruda a rašelinné železo. Důl je váš od začátku."},
+    {"Bevel7", 368, 152, 50, 50,
+     "Železný důl\nTěží se zde železná ruda a rašelinné železo. Důl je váš od začátku."},
     {"Bevel14", 600, 572, 50, 50, "Uhelný důl\nUhlí potřebuje továrna i elektrárna."},
-    {"Bevel9", 520, 48, 50, 50, "Vodní vrt\nVoda pro továrnu; vozí se cisternou nebo teče potrubím."},
-    {"Bevel2", 472, 288, 50, 50, "Továrna\nPřijímá rudy a vyrábí šperky, hliník a hutnické výrobky."},
+    {"Bevel9", 520, 48, 50, 50,
+     "Vodní vrt\nVoda pro továrnu; vozí se cisternou nebo teče potrubím."},
+    {"Bevel2", 472, 288, 50, 50,
+     "Továrna\nPřijímá rudy a vyrábí šperky, hliník a hutnické výrobky."},
     {"Bevel3", 23, 272, 50, 51, "Zde si můžete nechat opravit váš vůz."},
     {"Bevel4", 79, 272, 50, 51, "Zde můžete natankovat."},
     {"Bevel15", 135, 272, 50, 51, "Místo pro korbu."},

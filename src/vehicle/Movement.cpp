@@ -88,7 +88,8 @@ void dol1Click(app::Game& game) { step(game, Direction::Down); }
 void kilometry1Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    s.distanceMeter.add(static_cast<std::int64_t>(s.trailerLoadFactor.num()) + s.vehicleSpeed.position());
+    s.distanceMeter.add(static_cast<std::int64_t>(s.trailerLoadFactor.num()) +
+                        s.vehicleSpeed.position());
     // The meter is capped, so at most one deduction happens in a step.
     for (int i = 0; i < 11; ++i) {
         if (s.distanceMeter.value() >= kMeterStep) {
@@ -104,13 +105,14 @@ void kilometry1Click(app::Game& game)
 void repairAndRefuel(app::Game& game)
 {
     state::GameState& s = game.state();
-    if (truckAt(game, kServiceStation) && s.money.num() >= 9
-        && s.technicalState.value() < s.technicalState.max()) {
+    if (truckAt(game, kServiceStation) && s.money.num() >= 9 &&
+        s.technicalState.value() < s.technicalState.max()) {
         s.technicalState.add(1);
         s.money.addNum(-9);
         s.statementRepairs.addNum(-9);
     }
-    if (truckAt(game, kPetrolStation) && s.money.num() >= 11 && s.fuelTank.value() < s.fuelTank.max()) {
+    if (truckAt(game, kPetrolStation) && s.money.num() >= 11 &&
+        s.fuelTank.value() < s.fuelTank.max()) {
         s.fuelTank.add(1);
         s.money.addNum(-11);
         s.statementFuel.addNum(-11);
@@ -126,8 +128,8 @@ void Zobrazskryj1Click(app::Game& game)
 void Button4Click(app::Game& game)
 {
     const state::GameState& s = game.state();
-    game.message("Osa X :" + state::formatNumber(s.truckX.left()) + "Osa Y:"
-                 + state::formatNumber(s.truckY.top()));
+    game.message("Osa X :" + state::formatNumber(s.truckX.left()) +
+                 "Osa Y:" + state::formatNumber(s.truckY.top()));
 }
 
 void Button11Click(app::Game& game)

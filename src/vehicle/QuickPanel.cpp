@@ -9,8 +9,8 @@ namespace {
 
 // The factory's output selections, by FactoryOutputIndex.
 constexpr std::array<const char*, 6> kSelections{
-    "Dodávka\rsurovin",           "Vývoz\rzlatých\ršperků", "Vývoz\rstříbrn.\ršperků",
-    "Vývoz\rhliníku",             "Vývoz\rhutnick.\rvýrobků", "Vývoz\rstrusky",
+    "Dodávka\rsurovin", "Vývoz\rzlatých\ršperků",   "Vývoz\rstříbrn.\ršperků",
+    "Vývoz\rhliníku",   "Vývoz\rhutnick.\rvýrobků", "Vývoz\rstrusky",
 };
 
 constexpr const char* kTakeTipper = "Vezměte korbu.";

@@ -47,8 +47,9 @@ void arrangeParkedTrailers(state::GameState& s)
 void showMarks(app::Game& game)
 {
     state::GameState& s = game.state();
-    for (const auto& [answer, file] : {std::pair{"Ne", "pozor.ico"}, std::pair{"Postih", "pozor2.ico"},
-                                       std::pair{"Ano", "nic.ico"}}) {
+    for (const auto& [answer, file] :
+         {std::pair{"Ne", "pozor.ico"}, std::pair{"Postih", "pozor2.ico"},
+          std::pair{"Ano", "nic.ico"}}) {
         if (!game.pictureExists(file))
             continue;
         for (const CanCarry& c : kCanCarry)
@@ -68,12 +69,12 @@ ConversionRow conversionRow(const state::GameState& s, std::size_t i)
 {
     const auto& lines = s.conversionTable.lines();
     ConversionRow row;
-    if (lines[i] != s.previousCargoUnit || lines[i + 1] != s.cargoUnit
-        || lines[i + 2] != s.conversionTrailerType)
+    if (lines[i] != s.previousCargoUnit || lines[i + 1] != s.cargoUnit ||
+        lines[i + 2] != s.conversionTrailerType)
         return row;
     // A row with a divisor that is not a positive number is never used.
-    if (!state::tryParseNumber(lines[i + 3], row.divisor) || !state::tryParseNumber(lines[i + 4], row.multiplier)
-        || row.divisor <= 0)
+    if (!state::tryParseNumber(lines[i + 3], row.divisor) ||
+        !state::tryParseNumber(lines[i + 4], row.multiplier) || row.divisor <= 0)
         return row;
     row.matches = true;
     return row;
@@ -102,7 +103,8 @@ void buyTrailer(app::Game& game, state::Element& offer, state::Element& price)
 bool mayAttach(app::Game& game, PlaceId place, const state::Picture& parked)
 {
     const state::GameState& s = game.state();
-    return s.trailerSwapLatch == 0 && s.cargoAmount.value() == 0 && truckAt(game, place) && parked.visible();
+    return s.trailerSwapLatch == 0 && s.cargoAmount.value() == 0 && truckAt(game, place) &&
+           parked.visible();
 }
 
 }  // namespace
@@ -137,8 +139,8 @@ void trailerSwap(app::Game& game)
     if (s.trailerType.is(kTipper))
         s.storedCapacity.setNum(s.cargoCapacity.max());
     const int left = s.truckX.left();
-    if (left != kPlaces[kTipperPlace].left && left != kPlaces[kArmouredCarPlace].left
-        && left != kPlaces[kTankerPlace].left)
+    if (left != kPlaces[kTipperPlace].left && left != kPlaces[kArmouredCarPlace].left &&
+        left != kPlaces[kTankerPlace].left)
         s.trailerSwapLatch = 0;
     if (mayAttach(game, kTipperPlace, s.tipperPicture)) {
         loadTrailerTable(game);
@@ -186,7 +188,8 @@ void Prevod1Click(app::Game& game)
             s.trailerSwapLatch = 1;
             s.conversionActive = 0;
             std::swap(s.previousCargoUnit, s.cargoUnit);
-            s.cargoCapacity.setMax(static_cast<std::int64_t>(row.multiplier) * s.cargoCapacity.max());
+            s.cargoCapacity.setMax(static_cast<std::int64_t>(row.multiplier) *
+                                   s.cargoCapacity.max());
             s.cargoCapacity.setMax(s.cargoCapacity.max() / row.divisor);
             showVehicleUpgrades(s, true);
             if (s.storedCapacity.num() > s.cargoCapacity.max())
@@ -204,7 +207,8 @@ void Prevod1Click(app::Game& game)
             showVehicleUpgrades(s, false);
             s.factoryUpgradesBand.setVisible(true);
             s.cargoCapacity.setMax(s.cargoCapacity.max() / row.divisor);
-            s.cargoCapacity.setMax(static_cast<std::int64_t>(row.multiplier) * s.cargoCapacity.max());
+            s.cargoCapacity.setMax(static_cast<std::int64_t>(row.multiplier) *
+                                   s.cargoCapacity.max());
         }
     }
 }
@@ -217,7 +221,10 @@ void Blokovac11Click(app::Game& game)
     showVehicleUpgrades(s, allowed);
 }
 
-void Button24Click(app::Game& game) { buyTrailer(game, game.state().tankerOnOffer, game.state().tankerPrice); }
+void Button24Click(app::Game& game)
+{
+    buyTrailer(game, game.state().tankerOnOffer, game.state().tankerPrice);
+}
 
 void Button31Click(app::Game& game)
 {

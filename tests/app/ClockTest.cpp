@@ -98,7 +98,8 @@ namespace {
 class ReenteringHost : public app::ScriptedHost {
 public:
     using ScriptedHost::ScriptedHost;
-    app::Answer showBox(app::BoxKind kind, const std::string& title, const std::string& text) override
+    app::Answer showBox(app::BoxKind kind, const std::string& title,
+                        const std::string& text) override
     {
         ++boxes;
         const std::int64_t inside = now + 500'000;  // half a second with the box open

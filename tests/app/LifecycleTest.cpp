@@ -142,7 +142,8 @@ TEST(ErrorReports, AFailingValueIsReportedOnceUntilItChanges)
         t.state().day = 10;
     });
     EXPECT_EQ(t.state().day, 9);
-    EXPECT_NE(t.events().find("box error: Chyba: Maximum -1 is out of range for Gauge2"), std::string::npos);
+    EXPECT_NE(t.events().find("box error: Chyba: Maximum -1 is out of range for Gauge2"),
+              std::string::npos);
 }
 
 TEST(MenuTab, KeysOpenTabsAndToggleSettings)

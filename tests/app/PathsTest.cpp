@@ -17,7 +17,8 @@ TEST(Paths, ResolvesBackslashesAndAnyCase)
     t.write("Tarvik/Data/Pripvozidla.ini", "y");
     t.write("Tarvik/Data/Nápověda.txt", "z");
     const auto& dir = t.dir();
-    EXPECT_EQ(app::resolvePath(dir, "Tarvik\\data\\Pripvozidla.ini"), dir / "Tarvik/Data/Pripvozidla.ini");
+    EXPECT_EQ(app::resolvePath(dir, "Tarvik\\data\\Pripvozidla.ini"),
+              dir / "Tarvik/Data/Pripvozidla.ini");
     EXPECT_EQ(app::resolvePath(dir, "TARVIK\\DATA\\PŘEVODY.INI"), dir / "Tarvik/Data/převody.ini");
     EXPECT_EQ(app::resolvePath(dir, "tarvik/data/nápověda.TXT"), dir / "Tarvik/Data/Nápověda.txt");
     EXPECT_TRUE(app::fileExists(app::resolvePath(dir, "Tarvik\\\\Data\\převody.ini")));

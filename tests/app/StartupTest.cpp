@@ -7,16 +7,18 @@ using testing_support::TestGame;
 
 namespace {
 
-const char* kKorbaBlock =
-    "<>\nSEZNAM\nKorba\nAno\nAno\nAno\nAno\nAno\nAno\nPostih\nAno\nAno\nNe\n";
+const char* kKorbaBlock = "<>\nSEZNAM\nKorba\nAno\nAno\nAno\nAno\nAno\nAno\nPostih\nAno\nAno\nNe\n";
 
 // A small data directory: the start-up list names the given files, which the test may create.
 void writeData(TestGame& t, const std::string& listedNames)
 {
-    t.write("Tarvik/Data/soubory1.ini", "Komentář mimo blok\n[]\nTarvik\\\n<>\n" + listedNames + "</>\n");
+    t.write("Tarvik/Data/soubory1.ini",
+            "Komentář mimo blok\n[]\nTarvik\\\n<>\n" + listedNames + "</>\n");
     t.write("Tarvik/Data/Nápověda.txt", "Nápověda\nŘádek 2\n");
     t.write("Tarvik/Data/převody.ini", "Tun\nKusů\nPancéřovaný vůz\n3\n1\n");
-    t.write("Tarvik/Data/Pripvozidla.ini", std::string("<>\nSEZNAM\nCisterna\nNe\nNe\nNe\nNe\nNe\nNe\nNe\nNe\nNe\nAno\n") + kKorbaBlock);
+    t.write("Tarvik/Data/Pripvozidla.ini",
+            std::string("<>\nSEZNAM\nCisterna\nNe\nNe\nNe\nNe\nNe\nNe\nNe\nNe\nNe\nAno\n") +
+                kKorbaBlock);
     t.write("Tarvik/Varovani.WAV", "RIFF");
 }
 
@@ -56,9 +58,13 @@ TEST(DataFileCheck, EachMissingFileGetsAMessageThenOneQuestion)
     t.host().queueAnswer(app::Answer::Cancel);
     t.game().startUp();
     const std::string dir = t.dir().string() + "/";
-    EXPECT_EQ(t.events(), "box plain: TarvikII: Nenalezeno: " + dir + "Tarvik/chybí1.bmp\n"
-                          "box plain: TarvikII: Nenalezeno: " + dir + "Tarvik/Dopisy/chybí2.txt\n"
-                          "sound Tarvik/Varovani.WAV\n" + kQuestion);
+    EXPECT_EQ(t.events(), "box plain: TarvikII: Nenalezeno: " + dir +
+                              "Tarvik/chybí1.bmp\n"
+                              "box plain: TarvikII: Nenalezeno: " +
+                              dir +
+                              "Tarvik/Dopisy/chybí2.txt\n"
+                              "sound Tarvik/Varovani.WAV\n" +
+                              kQuestion);
     // Cancel goes on with the start; the new game is set up all the same.
     EXPECT_FALSE(t.game().ending);
     EXPECT_EQ(t.state().canCarryGold.caption(), "Ano");
@@ -109,7 +115,9 @@ TEST(DataFileCheck, MissingStartupListEndsTheProgramButStillChecksTheTables)
     u.remove("Tarvik/Data/soubory1.ini");
     u.remove("Tarvik/Data/Nápověda.txt");
     u.game().startUp();
-    EXPECT_EQ(u.events(), "box error: Chyba: Nenalezen zaváděcí soubor!\nsound Tarvik/Varovani.WAV\n" + kQuestion);
+    EXPECT_EQ(u.events(),
+              "box error: Chyba: Nenalezen zaváděcí soubor!\nsound Tarvik/Varovani.WAV\n" +
+                  kQuestion);
 
     // The splash ends the program on its first tick after a failed start.
     app::Splash splash;

@@ -31,10 +31,9 @@ TEST(GameState, NewGameShowsTheStartingCompany)
     EXPECT_EQ(s.factoryWater.max(), 1000);
     for (const Gauge* g : {&s.goldExportFrequency, &s.silverExportFrequency,
                            &s.bauxiteExportFrequency, &s.ironExportFrequency,
-                           &s.coalExportFrequency, &s.slagExportFrequency,
-                           &s.waterExportFrequency, &s.goldJewelleryExportFrequency,
-                           &s.silverJewelleryExportFrequency, &s.aluminiumExportFrequency,
-                           &s.metalProductsExportFrequency}) {
+                           &s.coalExportFrequency, &s.slagExportFrequency, &s.waterExportFrequency,
+                           &s.goldJewelleryExportFrequency, &s.silverJewelleryExportFrequency,
+                           &s.aluminiumExportFrequency, &s.metalProductsExportFrequency}) {
         EXPECT_EQ(g->value(), 50000) << g->name();
         EXPECT_EQ(g->max(), 100000) << g->name();
     }

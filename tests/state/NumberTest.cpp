@@ -15,14 +15,27 @@ TEST(CaptionNumber, AcceptsOnlyPlainDecimalIntegers)
         std::int32_t value;
     };
     const Case cases[] = {
-        {"0", true, 0},           {"-2", true, -2},       {"50000", true, 50000},
-        {"007", true, 7},         {"-0", true, 0},        {"2147483647", true, INT32_MAX},
-        {"-2147483648", true, INT32_MIN},                 {"2147483648", false, 0},
-        {"-2147483649", false, 0}, {"99999999999999999999", false, 0},
-        {"", false, 0},           {"-", false, 0},        {" 12", false, 0},
-        {"12 ", false, 0},        {"12a", false, 0},      {"+5", false, 0},
-        {"0x1F", false, 0},       {"1.5", false, 0},      {"--1", false, 0},
-        {"     ", false, 0},      {"Dodávka\rsurovin", false, 0},
+        {"0", true, 0},
+        {"-2", true, -2},
+        {"50000", true, 50000},
+        {"007", true, 7},
+        {"-0", true, 0},
+        {"2147483647", true, INT32_MAX},
+        {"-2147483648", true, INT32_MIN},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"99999999999999999999", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {" 12", false, 0},
+        {"12 ", false, 0},
+        {"12a", false, 0},
+        {"+5", false, 0},
+        {"0x1F", false, 0},
+        {"1.5", false, 0},
+        {"--1", false, 0},
+        {"     ", false, 0},
+        {"Dodávka\rsurovin", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -33,7 +46,8 @@ TEST(CaptionNumber, AcceptsOnlyPlainDecimalIntegers)
                 parseNumber(c.text);
                 ADD_FAILURE() << "accepted";
             } catch (const ConversionError& e) {
-                EXPECT_EQ(std::string(e.what()), std::string("'") + c.text + "' is not a valid integer value");
+                EXPECT_EQ(std::string(e.what()),
+                          std::string("'") + c.text + "' is not a valid integer value");
             }
         }
     }

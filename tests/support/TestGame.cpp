@@ -9,8 +9,8 @@ namespace testing_support {
 TestGame::TestGame(bool withData)
 {
     static std::atomic<int> counter{0};
-    dir_ = std::filesystem::temp_directory_path()
-           / ("tarvik-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tarvik-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     if (withData)

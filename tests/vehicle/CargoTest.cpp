@@ -18,9 +18,10 @@ void placeTruck(TestGame& t, vehicle::PlaceId place)
 void allowEverything(TestGame& t)
 {
     auto& s = t.state();
-    for (state::Element* e : {&s.canCarryGold, &s.canCarrySilver, &s.canCarryBauxite, &s.canCarryIron,
-                              &s.canCarryCoal, &s.canCarrySlag, &s.canCarryJewellery,
-                              &s.canCarryAluminium, &s.canCarryMetalProducts, &s.canCarryWater})
+    for (state::Element* e :
+         {&s.canCarryGold, &s.canCarrySilver, &s.canCarryBauxite, &s.canCarryIron, &s.canCarryCoal,
+          &s.canCarrySlag, &s.canCarryJewellery, &s.canCarryAluminium, &s.canCarryMetalProducts,
+          &s.canCarryWater})
         e->setCaption("Ano");
 }
 
@@ -206,7 +207,9 @@ TEST(Cargo, UnitsAreConservedBetweenStoreTruckAndFactory)
     allowEverything(t);
     s.ironMineStock.setValue(500);
     t.game().key("R");
-    const auto total = [&] { return s.ironMineStock.value() + s.cargoAmount.value() + s.factoryIron.value(); };
+    const auto total = [&] {
+        return s.ironMineStock.value() + s.cargoAmount.value() + s.factoryIron.value();
+    };
     const int start = total();
     for (int trip = 0; trip < 5; ++trip) {
         placeTruck(t, vehicle::kIronMine);

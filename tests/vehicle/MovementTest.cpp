@@ -167,6 +167,7 @@ TEST(Truck, PictureToggleAndPositionMessages)
     EXPECT_EQ(t.events(), "box plain: TarvikII: Osa X :23Osa Y:272\n");
     t.game().click("Button11");
     const std::string shown = t.events();
-    EXPECT_EQ(shown.rfind("box plain: TarvikII: Zlatý důl    : Osa X : 120    Osa Y : 80\\n", 0), 0u);
+    EXPECT_EQ(shown.rfind("box plain: TarvikII: Zlatý důl    : Osa X : 120    Osa Y : 80\\n", 0),
+              0u);
     EXPECT_NE(shown.find("\\nOsa X: 416 Osa Y: 248\n"), std::string::npos);
 }

@@ -15,10 +15,9 @@ TEST(QuickPanel, ExportButtonsStepThroughTheSelections)
     t.game().click("Button38");
     EXPECT_EQ(s.factoryOutputSelection.caption(), "Vývoz\rzlatých\ršperků");
     EXPECT_EQ(s.haulMode.index(), 2);
-    EXPECT_EQ(t.events(),
-              "box plain: TarvikII: Zajeďte pro pacéřovaný vůz kvůli šperkům.\n"
-              "box plain: TarvikII: Zajeďte pro pacéřovaný vůz kvůli šperkům.\n"
-              "box plain: TarvikII: Zajeďte pro pacéřovaný vůz kvůli šperkům.\n");
+    EXPECT_EQ(t.events(), "box plain: TarvikII: Zajeďte pro pacéřovaný vůz kvůli šperkům.\n"
+                          "box plain: TarvikII: Zajeďte pro pacéřovaný vůz kvůli šperkům.\n"
+                          "box plain: TarvikII: Zajeďte pro pacéřovaný vůz kvůli šperkům.\n");
 
     // "Dov. z dolů(ruda)" sets only the caption: the next factory-label click goes on from
     // the jewellery.

@@ -116,7 +116,8 @@ TEST(Trailers, TheArmouredCarConvertsEveryOtherAttachAndTheLatchHolds)
 TEST(Trailers, ABrokenConversionRowIsNeverDividedBy)
 {
     TestGame t;
-    t.write("Tarvik/Data/převody.ini", "Tun\nKusů\nPancéřovaný vůz\n0\n1\nTun\nKusů\nPancéřovaný vůz\nx\n1\n");
+    t.write("Tarvik/Data/převody.ini",
+            "Tun\nKusů\nPancéřovaný vůz\n0\n1\nTun\nKusů\nPancéřovaný vůz\nx\n1\n");
     startWithTrailers(t);
     driveTo(t, vehicle::kArmouredCarPlace);
     EXPECT_EQ(t.state().trailerType.caption(), "Pancéřovaný vůz");
