@@ -48,6 +48,9 @@ int runGame(QApplication& application)
     if (const QScreen* screen = window.screen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    // The keys go to the game from the first moment, also after the open dialog was closed.
+    window.raise();
+    window.activateWindow();
     return application.exec();
 }
 
