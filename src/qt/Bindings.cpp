@@ -1,6 +1,7 @@
 #include "qt/Bindings.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -58,6 +59,16 @@ void bindLabel(Mirror& mirror, const state::Element& element, QLabel* label, Pla
     });
 }
 
+void bindAmount(Mirror& mirror, const state::Element& element, QLabel* label, const QString& unit)
+{
+    label->setObjectName(QString::fromStdString(element.name()));
+    mirror.bind(element, [&element, label, unit] {
+        label->setText(QString::fromStdString(element.caption()) + unit);
+        setTextColour(label, toQColor(element.fontColour(), label->palette()));
+        label->setVisible(element.visible());
+    });
+}
+
 void bindButton(Mirror& mirror, const state::Element& element, QAbstractButton* button)
 {
     button->setObjectName(QString::fromStdString(element.name()));
@@ -107,6 +118,32 @@ void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit, Fol
                 edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum());
         }
         placeAndShow(memo, edit, Placed::No);
+    });
+}
+
+void bindGroup(Mirror& mirror, const state::Element& element, QGroupBox* group)
+{
+    group->setObjectName(QString::fromStdString(element.name()));
+    mirror.bind(element, [&element, group] {
+        group->setTitle(QString::fromStdString(element.caption()));
+        placeAndShow(element, group, Placed::No);
+    });
+}
+
+void bindRadioGroup(Mirror& mirror, const state::RadioGroup& element, QGroupBox* group,
+                    const std::vector<QAbstractButton*>& items)
+{
+    group->setObjectName(QString::fromStdString(element.name()));
+    mirror.bind(element, [&element, group, items] {
+        group->setTitle(QString::fromStdString(element.caption()));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const bool present = i < element.items().size();
+            if (present)
+                items[i]->setText(QString::fromStdString(element.items()[i]));
+            items[i]->setVisible(present);
+            items[i]->setChecked(static_cast<int>(i) == element.index());
+        }
+        placeAndShow(element, group, Placed::No);
     });
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 class QAbstractButton;
 class QColor;
+class QGroupBox;
 class QLabel;
+class QString;
 class QPlainTextEdit;
 class QWidget;
 
@@ -12,6 +16,7 @@ class Element;
 class Gauge;
 class Memo;
 class Picture;
+class RadioGroup;
 }
 
 namespace qtui {
@@ -27,6 +32,8 @@ enum class Placed { No, Yes };
 // element's left and top move the label too.
 void bindLabel(Mirror& mirror, const state::Element& element, QLabel* label,
                Placed placed = Placed::No);
+// The caption followed by a unit ("900 Kč", "50% ceny"), with font colour and visibility.
+void bindAmount(Mirror& mirror, const state::Element& element, QLabel* label, const QString& unit);
 // Caption, visibility and enabled state.
 void bindButton(Mirror& mirror, const state::Element& element, QAbstractButton* button);
 void bindCheckBox(Mirror& mirror, const state::CheckBox& element, QAbstractButton* box);
@@ -37,6 +44,11 @@ void bindPicture(Mirror& mirror, const state::Picture& picture, PictureBox* box)
 enum class Follow { Start, End };
 void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit,
               Follow follow = Follow::Start);
+// A group's title, visibility and enabled state.
+void bindGroup(Mirror& mirror, const state::Element& element, QGroupBox* group);
+// A radio group's title, the text of its items, which item is chosen, and its visibility.
+void bindRadioGroup(Mirror& mirror, const state::RadioGroup& element, QGroupBox* group,
+                    const std::vector<QAbstractButton*>& items);
 // Visibility alone.
 void bindVisible(Mirror& mirror, const state::Element& element, QWidget* widget);
 

@@ -9,6 +9,7 @@
 #include "qt/BannerView.h"
 #include "qt/Keys.h"
 #include "qt/MapView.h"
+#include "qt/PriceListWindow.h"
 #include "qt/QuickPanel.h"
 #include "qt/TabPanel.h"
 
@@ -56,8 +57,30 @@ MainWindow::MainWindow(app::Game& game, QWidget* parent)
     const state::ScrollBox& scroll = mirror_.state().mapScrollX;
     mirror_.bind(scroll, [this, &scroll] { banner_->setVisible(!scroll.visible()); });
 
+    priceList_ = std::make_unique<PriceListWindow>(mirror_);
+    bindVisibility();
+
     qApp->installEventFilter(this);
     flush();
+}
+
+void MainWindow::bindVisibility()
+{
+    // The program shows the window once play starts; the state only hides it while the price
+    // list is open and brings it back afterwards.
+    const state::Element& shown = mirror_.state().mainWindow;
+    mirror_.bind(shown, [this, &shown, last = shown.visible()]() mutable {
+        if (shown.visible() == last)
+            return;
+        last = shown.visible();
+        if (!last) {
+            hide();
+            return;
+        }
+        show();
+        raise();
+        activateWindow();
+    });
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }

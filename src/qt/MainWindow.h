@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QMainWindow>
 
 #include "qt/Mirror.h"
@@ -12,6 +14,7 @@ namespace qtui {
 
 class BannerView;
 class MapView;
+class PriceListWindow;
 class QuickPanel;
 class TabPanel;
 
@@ -30,6 +33,7 @@ public:
 
     MapView* map() const { return map_; }
     TabPanel* tabs() const { return tabs_; }
+    PriceListWindow* priceList() const { return priceList_.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,12 +42,14 @@ protected:
 private:
     bool keyPressed(QObject* receiver, QKeyEvent* event);
     bool tooltipAllowed(QObject* receiver);
+    void bindVisibility();
 
     Mirror mirror_;
     MapView* map_;
     BannerView* banner_;
     QuickPanel* quickPanel_;
     TabPanel* tabs_;
+    std::unique_ptr<PriceListWindow> priceList_;
 };
 
 }  // namespace qtui

@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
+#include "qt/Pages.h"
 #include "qt/Widgets.h"
 #include "ui/Settings.h"
 
@@ -110,6 +111,9 @@ TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
         page->setObjectName(QString::fromStdString(sheet->name()));
         pages_->addTab(page, QString());
     }
+    buildVehiclePage(mirror_, page(ui::kVehicleTab));
+    buildUpgradesPage(mirror_, page(ui::kUpgradesTab));
+    buildInformationPage(mirror_, page(ui::kInformationTab));
     buildMessagesPage(page(ui::kMessagesTab));
     buildMenuPage(page(ui::kMenuTab));
     bindTabs();

@@ -1,5 +1,7 @@
 #include "qt/Widgets.h"
 
+#include <utility>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -86,9 +88,26 @@ void PictureBox::paintEvent(QPaintEvent*)
     }
 }
 
+ChoiceButton::ChoiceButton(QWidget* parent) : QRadioButton(parent)
+{
+    // With no choice made every item stays clear, which exclusive buttons would not allow.
+    setAutoExclusive(false);
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        afterDoubleClick_ = true;
+        emit doubleClicked();
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const bool second = std::exchange(afterDoubleClick_, false);
+    if (!second && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
 }

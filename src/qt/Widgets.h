@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace qtui {
@@ -57,7 +58,18 @@ protected:
     void nextCheckState() override {}
 };
 
-// A label that reports a left click.
+// A radio button that never changes itself when clicked: the game makes the choice and the
+// button then shows it.
+class ChoiceButton : public QRadioButton {
+public:
+    explicit ChoiceButton(QWidget* parent = nullptr);
+
+protected:
+    void nextCheckState() override {}
+};
+
+// A label that reports a left click and a double click. A double click reports the first click
+// and then the double click, never a second click.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -65,9 +77,14 @@ public:
 
 signals:
     void clicked();
+    void doubleClicked();
 
 protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool afterDoubleClick_ = false;
 };
 
 // A narrow raised panel with its caption written downwards, letter by letter; it reports a

@@ -1,77 +1,20 @@
 // The main window and the splash on the offscreen platform, started with a new game: the
 // widgets must show the state, and keys, clicks and scrolls must reach the game.
-#include <memory>
-#include <sstream>
-
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QToolTip>
 
-#include "app/Game.h"
-#include "app/ScriptedHost.h"
-#include "qt/MainWindow.h"
+#include "Session.h"
 #include "qt/MapView.h"
 #include "qt/SplashWindow.h"
 #include "qt/TabPanel.h"
 #include "qt/Widgets.h"
 
 namespace {
-
-// A running game beside a link to the real data directory, answered by a scripted host.
-struct Session {
-    QTemporaryDir dir;
-    std::ostringstream log;
-    std::unique_ptr<app::ScriptedHost> host;
-    std::unique_ptr<app::Game> game;
-    std::unique_ptr<qtui::MainWindow> window;
-
-    explicit Session(app::ScreenSize screen = {1280, 1024})
-    {
-        QFile::link(QStringLiteral(TARVIK_DATA_DIR), dir.filePath(QStringLiteral("Tarvik")));
-        const std::filesystem::path exeDir = dir.path().toStdString();
-        host = std::make_unique<app::ScriptedHost>(log, exeDir);
-        host->setScreenSize(screen);
-        game = std::make_unique<app::Game>(*host, exeDir);
-        window = std::make_unique<qtui::MainWindow>(*game);
-    }
-
-    // The start as the program makes it: creation, the open dialog (cancelled), the window.
-    void play()
-    {
-        window->startUp();
-        game->startOfPlay();
-        window->flush();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-    }
-
-    state::GameState& state() { return game->state(); }
-
-    template <typename T = QWidget>
-    T* find(const char* name) const
-    {
-        T* widget = window->findChild<T*>(QString::fromLatin1(name));
-        if (!widget)
-            qWarning("no widget %s", name);
-        return widget;
-    }
-
-    // Keys go where the platform sends them: to the focused widget, else to the window.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : window.get(), key, modifiers);
-    }
-};
 
 QColor textColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 

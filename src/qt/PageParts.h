@@ -1,0 +1,41 @@
+#pragma once
+
+class QBoxLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace state {
+class RadioGroup;
+}
+
+namespace qtui {
+
+class ClickLabel;
+class Mirror;
+
+// Building blocks of the tab pages. None of them takes the keyboard focus: every key belongs to
+// the game.
+
+// Height of a row of the compact tab pages.
+inline constexpr int kRowHeight = 18;
+
+// A caption that never changes.
+QLabel* captionLabel(const char* text, QWidget* parent);
+// A button with a fixed caption that clicks the named element.
+QPushButton* commandButton(Mirror& mirror, const char* element, const char* caption,
+                           QWidget* parent);
+// A label that clicks the named element.
+ClickLabel* clickLabel(Mirror& mirror, const char* element, QWidget* parent);
+// Keeps a value label at least as wide as the sample, so its row stays put as the value changes.
+void reserveWidth(QLabel* label, const char* sample);
+// A group box with one item per choice of the element; a click on an item makes the choice
+// through the game, under the entry's name.
+QGroupBox* radioGroup(Mirror& mirror, state::RadioGroup& element, const char* entry,
+                      QWidget* parent);
+// A new row of widgets at the end of the column.
+QHBoxLayout* addRow(QBoxLayout* column);
+
+}  // namespace qtui

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace qtui {
+
+class Mirror;
+
+// The contents of the tab pages, each built once into its page and bound to the state.
+void buildVehiclePage(Mirror& mirror, QWidget* page);
+void buildUpgradesPage(Mirror& mirror, QWidget* page);
+void buildInformationPage(Mirror& mirror, QWidget* page);
+
+}  // namespace qtui

@@ -1,0 +1,139 @@
+#include "qt/PriceListWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "app/Game.h"
+#include "qt/Bindings.h"
+#include "qt/Mirror.h"
+#include "ui/PriceList.h"
+
+namespace qtui {
+namespace {
+
+constexpr int kFieldHeight = 19;
+
+// A price field: shows the element's price, read-only while the element is locked. A finished
+// edit goes to the game, and the field then shows what the game kept.
+QLineEdit* priceField(Mirror& mirror, state::Element& price, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromStdString(price.name()));
+    edit->setFixedSize(62, kFieldHeight);
+    edit->setAlignment(Qt::AlignRight);
+    // Digits with an optional minus; the game decides whether the number is taken.
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?[0-9]{0,10}")), edit));
+    mirror.bind(price, [&price, edit] {
+        const QString text = QString::fromStdString(price.caption());
+        if (edit->text() != text)
+            edit->setText(text);
+        edit->setReadOnly(!price.enabled());
+        edit->setVisible(price.visible());
+    });
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [&mirror, &price, edit] {
+        const std::string text = edit->text().toStdString();
+        if (text == price.caption())
+            return;
+        mirror.invalidate(price);
+        mirror.run(price.name().c_str(),
+                   [&mirror, &price, &text] { ui::setPrice(mirror.game(), price, text); });
+    });
+    return edit;
+}
+
+}  // namespace
+
+PriceListWindow::PriceListWindow(Mirror& mirror)
+    : QFrame(nullptr, Qt::Window | Qt::FramelessWindowHint), mirror_(mirror)
+{
+    state::GameState& s = mirror.state();
+    setObjectName(QString::fromStdString(s.priceListWindow.name()));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setFixedSize(205, 177);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setGeometry(4, 8, 198, 121);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* rows = new QWidget;
+    auto* grid = new QGridLayout(rows);
+    grid->setContentsMargins(4, 3, 4, 3);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    const struct {
+        const char* caption;
+        state::Element& value;
+        bool percent;
+    } lines[] = {
+        {"Zlato", s.goldPrice, false},
+        {"Stříbro", s.silverPrice, false},
+        {"Bauxit", s.bauxitePrice, false},
+        {"Železo", s.ironPrice, false},
+        {"Rašeliny:", s.peatPercent, true},
+        {"Rudy:", s.orePercent, true},
+        {"Zlaté šperky", s.goldJewelleryPrice, false},
+        {"Stříbné šperky", s.silverJewelleryPrice, false},
+        {"Čistý hliník", s.aluminiumPrice, false},
+        {"Hutnické výrobky", s.metalProductsPrice, false},
+        {"Struska a odpad", s.slagPrice, false},
+        {"Uhlí:", s.coalPrice, false},
+        {"Voda:", s.waterPrice, false},
+    };
+    int row = 0;
+    for (const auto& line : lines) {
+        grid->addWidget(new QLabel(QString::fromUtf8(line.caption), rows), row, 0);
+        if (line.percent) {
+            auto* percent = new QLabel(rows);
+            bindAmount(mirror, line.value, percent, QStringLiteral("% ceny"));
+            grid->addWidget(percent, row, 1);
+        } else {
+            grid->addWidget(priceField(mirror, line.value, rows), row, 1);
+        }
+        grid->setRowMinimumHeight(row, kFieldHeight);
+        ++row;
+    }
+    scroll->setWidget(rows);
+
+    auto* close = new QPushButton(QStringLiteral("Uzavřít"), this);
+    close->setObjectName(QStringLiteral("Button1"));
+    close->setGeometry(64, 144, 75, 25);
+    connect(close, &QPushButton::clicked, this, [this] { mirror_.click("TForm2.Button1"); });
+
+    const state::Element& window = s.priceListWindow;
+    mirror.bind(window, [this, &window] {
+        setWindowTitle(QString::fromStdString(window.caption()));
+        if (window.visible() && !isVisible())
+            showCentred();
+        else if (!window.visible() && isVisible())
+            hide();
+    });
+}
+
+void PriceListWindow::showCentred()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+void PriceListWindow::closeEvent(QCloseEvent* event)
+{
+    if (mirror_.game().ending) {
+        event->accept();
+        return;
+    }
+    // Closed by the desktop: the window goes as "Uzavřít" would take it.
+    event->ignore();
+    mirror_.click("TForm2.Button1");
+}
+
+}  // namespace qtui

@@ -1,0 +1,163 @@
+// The tab "Vylepšení": the band of vehicle upgrades and the band of factory upgrades, side by side.
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "app/Game.h"
+#include "qt/Bindings.h"
+#include "qt/Mirror.h"
+#include "qt/PageParts.h"
+#include "qt/Pages.h"
+#include "qt/Widgets.h"
+
+namespace qtui {
+namespace {
+
+const QString kCrowns = QStringLiteral(" Kč");
+
+// A band of the upgrade bar: its caption runs down a narrow grip at its left edge.
+QFrame* band(Mirror& mirror, const state::Element& element, QWidget* page)
+{
+    auto* frame = new QFrame(page);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setObjectName(QString::fromStdString(element.name()));
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(1, 1, 2, 1);
+    row->setSpacing(3);
+    auto* grip = new VerticalCaption(frame);
+    grip->setFixedWidth(14);
+    grip->setCursor(Qt::ArrowCursor);
+    row->addWidget(grip);
+    mirror.bind(element, [&element, frame, grip] {
+        // The grip writes one letter under the other; the spaces part the letters.
+        const QString caption = QString::fromStdString(element.caption());
+        QStringList letters;
+        for (const QChar letter : caption)
+            letters << QString(letter);
+        grip->setText(letters.join(QLatin1Char(' ')));
+        frame->setVisible(element.visible());
+    });
+    return frame;
+}
+
+// A trailer on offer: its element's caption is "1" while it can be bought and "0" once owned.
+QPushButton* offerButton(Mirror& mirror, const state::Element& offer, QWidget* parent)
+{
+    QPushButton* button = commandButton(mirror, offer.name().c_str(), "", parent);
+    button->setFixedWidth(58);
+    mirror.bind(offer, [&offer, button] {
+        const bool onSale = offer.is("1");
+        button->setText(onSale          ? QStringLiteral("Koupit")
+                        : offer.is("0") ? QStringLiteral("Koupeno")
+                                        : QString::fromStdString(offer.caption()));
+        button->setEnabled(onSale && offer.enabled());
+        button->setVisible(offer.visible());
+    });
+    return button;
+}
+
+QLabel* moneyLabel(Mirror& mirror, const state::Element& money, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    reserveWidth(label, "1000000 Kč");
+    bindAmount(mirror, money, label, kCrowns);
+    return label;
+}
+
+QGroupBox* vehicleUpgrades(Mirror& mirror, QWidget* parent)
+{
+    state::GameState& s = mirror.state();
+    auto* group = new QGroupBox(QStringLiteral("Vylepšení vozidla"), parent);
+    group->setToolTip(QStringLiteral("Možnosti vylepšení vozidla"));
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(3, 0, 3, 1);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(1);
+
+    struct Purchase {
+        const char* element;
+        const char* caption;
+    };
+    const struct {
+        const char* caption;
+        const state::Element& price;
+        std::vector<Purchase> buttons;
+        const state::Element* offer;
+    } upgrades[] = {
+        {"Kapacita:",
+         s.capacityUpgradePrice,
+         {{"Button6", "+1"}, {"Button8", "+5"}, {"Button9", "+10"}},
+         nullptr},
+        {"Rychlost:", s.speedUpgradePrice, {{"Button3", "+"}}, nullptr},
+        {"Nový motor:", s.newEnginePrice, {{"Button7", "+"}}, nullptr},
+        {"Nová nádrž:", s.newTankPrice, {{"Button10", "+"}}, nullptr},
+        {"Koupit cisternu:", s.tankerPrice, {}, &s.tankerOnOffer},
+        {"Koupit\r\npancéřovaný vůz:", s.armouredCarPrice, {}, &s.armouredCarOnOffer},
+    };
+    // Two upgrades a column: caption, price and buttons.
+    int i = 0;
+    for (const auto& upgrade : upgrades) {
+        const int row = i % 2;
+        const int column = i / 2 * 3;
+        grid->addWidget(new QLabel(multiLine(upgrade.caption), group), row, column);
+        auto* price = new QLabel(group);
+        price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bindAmount(mirror, upgrade.price, price, kCrowns);
+        grid->addWidget(price, row, column + 1);
+        auto* buttons = new QHBoxLayout;
+        buttons->setSpacing(1);
+        for (const Purchase& purchase : upgrade.buttons) {
+            QPushButton* button = commandButton(mirror, purchase.element, purchase.caption, group);
+            button->setFixedWidth(
+                qMax(kRowHeight + 4, button->fontMetrics().horizontalAdvance(button->text()) + 12));
+            buttons->addWidget(button);
+        }
+        if (upgrade.offer)
+            buttons->addWidget(offerButton(mirror, *upgrade.offer, group));
+        buttons->addStretch(1);
+        grid->addLayout(buttons, row, column + 2);
+        ++i;
+    }
+    grid->addWidget(captionLabel("Peníze:", group), 0, 9);
+    grid->addWidget(moneyLabel(mirror, s.vehicleMoney, group), 1, 9, Qt::AlignTop);
+    for (int row = 0; row < 2; ++row)
+        grid->setRowMinimumHeight(row, kRowHeight + 2);
+    return group;
+}
+
+QGroupBox* factoryUpgrades(Mirror& mirror, QWidget* parent)
+{
+    auto* group = new QGroupBox(QStringLiteral("Vylepšení továrny"), parent);
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(4, 0, 4, 1);
+    column->setSpacing(1);
+    QHBoxLayout* money = addRow(column);
+    money->addWidget(captionLabel("Peníze:", group));
+    money->addWidget(moneyLabel(mirror, mirror.state().factoryMoney, group));
+    money->addStretch(1);
+    column->addStretch(1);
+    return group;
+}
+
+}  // namespace
+
+void buildUpgradesPage(Mirror& mirror, QWidget* page)
+{
+    state::GameState& s = mirror.state();
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(2, 1, 2, 1);
+    row->setSpacing(2);
+    QFrame* vehicle = band(mirror, s.vehicleUpgradesBand, page);
+    vehicle->layout()->addWidget(vehicleUpgrades(mirror, vehicle));
+    vehicle->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    row->addWidget(vehicle);
+    QFrame* factory = band(mirror, s.factoryUpgradesBand, page);
+    factory->layout()->addWidget(factoryUpgrades(mirror, factory));
+    row->addWidget(factory, 1);
+}
+
+}  // namespace qtui

@@ -1,0 +1,275 @@
+// The tab "Vozidlo": the truck's speed, state and load, or in the trailer view what the attached
+// trailer may carry; beside them the haul mode.
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSlider>
+
+#include "app/DrivingSpeed.h"
+#include "app/Game.h"
+#include "qt/Bindings.h"
+#include "qt/Mirror.h"
+#include "qt/PageParts.h"
+#include "qt/Pages.h"
+#include "qt/Widgets.h"
+
+namespace qtui {
+namespace {
+
+constexpr const char* kHaulHint =
+    "Zde můžete zvolit, zda odvážíte\r\n prvotřídní rudu, rašelinu nebo\r\nhotový produkt.";
+constexpr const char* kSavedSpeedHint =
+    "Sekundární rychlost vozidla(mezerník-vyvolá,tabulátor-nahradí)";
+
+GaugeBar* smallGauge(QWidget* parent)
+{
+    auto* gauge = new GaugeBar(parent);
+    gauge->setFixedSize(42, 13);
+    return gauge;
+}
+
+// The slider TrackBar1 shows the driving speed and its range; a move by the player goes to the
+// game, and the slider then shows what the game kept (never 0).
+QSlider* speedSlider(Mirror& mirror, QWidget* parent)
+{
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setToolTip(QStringLiteral("Ovladač rychlosti"));
+    slider->setFocusPolicy(Qt::NoFocus);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    slider->setSingleStep(1);
+    slider->setPageStep(1);
+    slider->setFixedSize(110, kRowHeight + 2);
+    const state::TrackBar& speed = mirror.state().vehicleSpeed;
+    slider->setObjectName(QString::fromStdString(speed.name()));
+    mirror.bind(speed, [&speed, slider] {
+        slider->setRange(speed.min(), speed.max());
+        slider->setValue(speed.position());
+        slider->setVisible(speed.visible());
+        slider->setEnabled(speed.enabled());
+    });
+    QObject::connect(slider, &QSlider::valueChanged, slider, [&mirror, &speed](int position) {
+        if (mirror.flushing() || position == speed.position())
+            return;
+        mirror.invalidate(speed);
+        mirror.run("TrackBar1Change",
+                   [&mirror, position] { app::setDrivingSpeed(mirror.game(), position); });
+    });
+    return slider;
+}
+
+// Driving speed: the slider with its buttons, the speed and the saved speed.
+QVBoxLayout* speedColumn(Mirror& mirror, QWidget* group)
+{
+    state::GameState& s = mirror.state();
+    auto* column = new QVBoxLayout;
+    column->setSpacing(1);
+    QHBoxLayout* slider = addRow(column);
+    slider->setSpacing(1);
+    QPushButton* slower = commandButton(mirror, "Button2", "-", group);
+    QPushButton* faster = commandButton(mirror, "Button1", "+", group);
+    slower->setFixedWidth(kRowHeight + 2);
+    faster->setFixedWidth(kRowHeight + 2);
+    slider->addWidget(slower);
+    slider->addWidget(speedSlider(mirror, group));
+    slider->addWidget(faster);
+    slider->addStretch(1);
+
+    QHBoxLayout* speed = addRow(column);
+    speed->addWidget(captionLabel("Rychlost:", group));
+    auto* speedText = new QLabel(group);
+    bindLabel(mirror, s.speedText, speedText);
+    speed->addWidget(speedText, 1);
+
+    // A click on any part of the saved speed stores the current speed. The number and its unit
+    // read as one text, like the speed above.
+    QHBoxLayout* saved = addRow(column);
+    ClickLabel* title = clickLabel(mirror, "Label57", group);
+    title->setText(QStringLiteral("Uložená rychlost:"));
+    ClickLabel* value = clickLabel(mirror, "Label58", group);
+    reserveWidth(value, "50");
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bindLabel(mirror, s.savedSpeed, value);
+    ClickLabel* unit = clickLabel(mirror, "Label59", group);
+    unit->setText(QStringLiteral("\\ 1Kliknutí"));
+    saved->setSpacing(0);
+    for (ClickLabel* label : {title, value, unit}) {
+        label->setToolTip(QString::fromUtf8(kSavedSpeedHint));
+        saved->addWidget(label);
+    }
+    saved->insertSpacing(1, 3);
+    saved->addStretch(1);
+    return column;
+}
+
+// Technical state, fuel and the distance meter, each with its text.
+QGridLayout* gaugeColumn(Mirror& mirror, QWidget* group)
+{
+    state::GameState& s = mirror.state();
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(1);
+    const struct {
+        const char* caption;
+        const state::Gauge& gauge;
+        const state::Element* text;
+        const char* hint;
+    } rows[] = {
+        {"Stav:", s.technicalState, &s.technicalText, "Technický stav vozidla"},
+        {"Palivo:", s.fuelTank, &s.fuelText, nullptr},
+        {"4 km : +", s.distanceMeter, nullptr, "Míra pro 4 km jízdy"},
+    };
+    int line = 0;
+    for (const auto& row : rows) {
+        grid->addWidget(captionLabel(row.caption, group), line, 0);
+        GaugeBar* gauge = smallGauge(group);
+        if (row.hint)
+            gauge->setToolTip(QString::fromUtf8(row.hint));
+        bindGauge(mirror, row.gauge, gauge);
+        grid->addWidget(gauge, line, 1);
+        if (row.text) {
+            auto* text = new QLabel(group);
+            reserveWidth(text, "5000\\5000Jednotek");
+            bindLabel(mirror, *row.text, text);
+            grid->addWidget(text, line, 2);
+        }
+        grid->setRowMinimumHeight(line, kRowHeight);
+        ++line;
+    }
+    return grid;
+}
+
+// What the truck carries and which trailer it pulls; the trailer's name opens the trailer view.
+QGridLayout* cargoColumn(Mirror& mirror, QWidget* group)
+{
+    state::GameState& s = mirror.state();
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(1);
+    auto* product = new QLabel(group);
+    reserveWidth(product, "Stříbrné šperky");
+    bindLabel(mirror, s.cargoProductName, product);
+    auto* load = new QLabel(group);
+    reserveWidth(load, "100\\100Litrů");
+    bindLabel(mirror, s.cargoText, load);
+    ClickLabel* trailer = clickLabel(mirror, "Label233", group);
+    QFont link = trailer->font();
+    link.setUnderline(true);
+    trailer->setFont(link);
+    bindLabel(mirror, s.trailerType, trailer);
+    const struct {
+        const char* caption;
+        QLabel* value;
+    } rows[] = {
+        {"Převážený produkt:", product},
+        {"Kapacita a obsazení:", load},
+        {"Přípojné vozidlo:", trailer},
+    };
+    int line = 0;
+    for (const auto& row : rows) {
+        grid->addWidget(captionLabel(row.caption, group), line, 0);
+        grid->addWidget(row.value, line, 1);
+        grid->setRowMinimumHeight(line, kRowHeight);
+        ++line;
+    }
+    return grid;
+}
+
+QGroupBox* vehicleGroup(Mirror& mirror, QWidget* page)
+{
+    auto* group = new QGroupBox(page);
+    bindGroup(mirror, mirror.state().vehicleGroup, group);
+    auto* columns = new QHBoxLayout(group);
+    columns->setContentsMargins(2, 0, 2, 1);
+    columns->setSpacing(4);
+    columns->addLayout(speedColumn(mirror, group));
+    columns->addLayout(gaugeColumn(mirror, group));
+    columns->addLayout(cargoColumn(mirror, group));
+    return group;
+}
+
+// The trailer view: the ten "may carry" answers, the trailer type and the way back.
+QGroupBox* trailerGroup(Mirror& mirror, QWidget* page)
+{
+    state::GameState& s = mirror.state();
+    auto* group = new QGroupBox(page);
+    bindGroup(mirror, s.trailerGroup, group);
+    auto* columns = new QHBoxLayout(group);
+    columns->setContentsMargins(3, 0, 3, 1);
+    columns->setSpacing(6);
+
+    // The question heads the grid of answers, in the first of its twelve cells.
+    auto* carry = new QGridLayout;
+    carry->setHorizontalSpacing(4);
+    carry->setVerticalSpacing(0);
+    carry->addWidget(captionLabel("Je schopno převážet?", group), 0, 0, 1, 2);
+    const struct {
+        const char* caption;
+        const state::Element& value;
+    } answers[] = {
+        {"Zlato a R.:", s.canCarryGold},         {"Stříbro a R.:", s.canCarrySilver},
+        {"Bauxit a R.:", s.canCarryBauxite},     {"Železo a R.:", s.canCarryIron},
+        {"Uhlí:", s.canCarryCoal},               {"Struska:", s.canCarrySlag},
+        {"Zlat./stří. šp.:", s.canCarryJewellery}, {"Čistý hliník:", s.canCarryAluminium},
+        {"Hutnick. výr.:", s.canCarryMetalProducts}, {"Voda:", s.canCarryWater},
+    };
+    constexpr int kRows = 3;
+    int cell = 1;
+    for (const auto& answer : answers) {
+        const int row = cell % kRows;
+        const int column = cell / kRows * 2;
+        carry->addWidget(captionLabel(answer.caption, group), row, column);
+        auto* value = new QLabel(group);
+        reserveWidth(value, "Postih");
+        bindLabel(mirror, answer.value, value);
+        carry->addWidget(value, row, column + 1);
+        ++cell;
+    }
+    for (int row = 0; row < kRows; ++row)
+        carry->setRowMinimumHeight(row, kRowHeight - 2);
+    columns->addLayout(carry);
+
+    // The trailer type, and below it the way back to the vehicle.
+    auto* side = new QVBoxLayout;
+    side->setSpacing(1);
+    auto* type = new QGroupBox(QStringLiteral("Typ"), group);
+    auto* typeLayout = new QVBoxLayout(type);
+    typeLayout->setContentsMargins(3, 0, 3, 1);
+    auto* panel = new QLabel(type);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAlignment(Qt::AlignCenter);
+    QFont bold = panel->font();
+    bold.setBold(true);
+    panel->setFont(bold);
+    panel->setMinimumHeight(kRowHeight - 1);
+    reserveWidth(panel, "Pancéřovaný vůz");
+    bindLabel(mirror, s.trailerTypePanel, panel);
+    typeLayout->addWidget(panel);
+    side->addWidget(type);
+    auto* back = new QPushButton(group);
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setFixedHeight(kRowHeight - 2);
+    bindButton(mirror, s.trailerViewBack, back);
+    QObject::connect(back, &QPushButton::clicked, back, [&mirror] { mirror.click("Panel14"); });
+    side->addWidget(back);
+    columns->addLayout(side);
+    return group;
+}
+
+}  // namespace
+
+void buildVehiclePage(Mirror& mirror, QWidget* page)
+{
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(1, 0, 1, 1);
+    row->setSpacing(3);
+    row->addWidget(vehicleGroup(mirror, page));
+    row->addWidget(trailerGroup(mirror, page));
+    QGroupBox* haul = radioGroup(mirror, mirror.state().haulMode, "RadioGroup1Click", page);
+    haul->setToolTip(multiLine(kHaulHint));
+    row->addWidget(haul);
+    row->addStretch(1);
+}
+
+}  // namespace qtui

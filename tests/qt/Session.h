@@ -1,0 +1,72 @@
+// A running game in the real main window, beside a link to the real data directory, answered
+// by a scripted host.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/Game.h"
+#include "app/ScriptedHost.h"
+#include "qt/MainWindow.h"
+
+struct Session {
+    QTemporaryDir dir;
+    std::ostringstream log;
+    std::unique_ptr<app::ScriptedHost> host;
+    std::unique_ptr<app::Game> game;
+    std::unique_ptr<qtui::MainWindow> window;
+
+    explicit Session(app::ScreenSize screen = {1280, 1024})
+    {
+        QFile::link(QStringLiteral(TARVIK_DATA_DIR), dir.filePath(QStringLiteral("Tarvik")));
+        const std::filesystem::path exeDir = dir.path().toStdString();
+        host = std::make_unique<app::ScriptedHost>(log, exeDir);
+        host->setScreenSize(screen);
+        game = std::make_unique<app::Game>(*host, exeDir);
+        window = std::make_unique<qtui::MainWindow>(*game);
+    }
+
+    // The start as the program makes it: creation and the open dialog (cancelled).
+    void start()
+    {
+        window->startUp();
+        game->startOfPlay();
+        window->flush();
+    }
+
+    // The start, and then the program shows the window.
+    void play()
+    {
+        start();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+    }
+
+    state::GameState& state() { return game->state(); }
+
+    // Changes the state as a routine of the game would, then brings the widgets up to date.
+    void change(const std::function<void()>& action) { window->mirror().run("test", action); }
+
+    template <typename T = QWidget>
+    T* find(const char* name) const
+    {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qWarning("no widget %s", name);
+        return widget;
+    }
+
+    // Keys go where the platform sends them: to the focused widget, else to the window.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), key, modifiers);
+    }
+};
