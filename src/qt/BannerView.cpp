@@ -13,6 +13,7 @@ BannerView::BannerView(Mirror& mirror, QWidget* parent) : QWidget(parent)
 {
     state::GameState& s = mirror.state();
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addStretch(1);
 

@@ -51,6 +51,8 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent)
         button->setToolTip(multiLine(hint));
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedHeight(kHeight - 6);
+        // On a narrow screen the captions are cut rather than the strip pushing the window wider.
+        button->setMinimumWidth(24);
         const std::string element = name;
         connect(button, &QPushButton::clicked, this, [&mirror, element] { mirror.click(element); });
         row->addWidget(button);

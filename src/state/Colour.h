@@ -13,6 +13,7 @@ inline constexpr Colour kBlue = 0xFF0000;
 inline constexpr Colour kGreen = 0x8000;
 inline constexpr Colour kGrey = 0x808080;
 inline constexpr Colour kWhite = 0xFFFFFF;
+inline constexpr Colour kOrange = 0x0080FF;
 // The system colour "application workspace" (top bit set, so saved as a negative number).
 inline constexpr Colour kAppWorkspace = static_cast<Colour>(0x8000000Cu);
 // The system colour of a plain control's face, the background of groups.

@@ -82,7 +82,7 @@ public:
     TrackBar& maxVehicleSpeed = vehicleSpeed;
     Element savedSpeed{elements, "Label58", "0"};
     Gauge technicalState{elements, "Gauge6", 5000, 5000, kGreen};
-    Gauge fuelTank{elements, "Gauge7", 6000, 6000, kRed};
+    Gauge fuelTank{elements, "Gauge7", 6000, 6000, kOrange};
     Gauge distanceMeter{elements, "Gauge15", 0, 64, kGrey};
     Element trailerType{elements, "Label233", "Korba"};
     Element trailerLoadFactor{elements, "Label231", "0"};
