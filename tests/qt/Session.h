@@ -44,6 +44,8 @@ struct Session {
     void play()
     {
         start();
+        // The game shows the window maximised; a common screen size keeps every tab in sight.
+        window->resize(1024, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
