@@ -1,6 +1,7 @@
 #include "qt/Application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
@@ -24,6 +25,8 @@ int runGame(QApplication& application)
     QtHost host;
     app::Game game(host, QCoreApplication::applicationDirPath().toStdString());
 
+    QApplication::setWindowIcon(
+        QIcon(QString::fromStdString(game.path("Tarvik\\Ikony\\tarvik.png").string())));
     MainWindow window(game);
     host.setParentWindow(&window);
     window.startUp();
