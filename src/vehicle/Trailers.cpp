@@ -136,8 +136,7 @@ void pridvuz1Click(app::Game& game)
 void trailerSwap(app::Game& game)
 {
     state::GameState& s = game.state();
-    if (s.trailerType.is(kTipper))
-        s.storedCapacity.setNum(s.cargoCapacity.max());
+    // The tipper body's capacity was kept in StoredCapacity by the step just before.
     const int left = s.truckX.left();
     if (left != kPlaces[kTipperPlace].left && left != kPlaces[kArmouredCarPlace].left &&
         left != kPlaces[kTankerPlace].left)
