@@ -76,11 +76,6 @@ constexpr std::array kPauseMenu{
     Binding{"P", Pauza1Click},
 };
 
-void toggleCheckBox1(Game& game) { ui::Zapsysbublmen1Click(game); }
-void toggleCheckBox2(Game& game) { ui::Zvukmen1Click(game); }
-void toggleCheckBox4(Game& game) { ui::Panrychakmen1Click(game); }
-void toggleCheckBox8(Game& game) { ui::Zobpouikkaretmen1Click(game); }
-
 constexpr std::array kClicks{
     Binding{"Button12", Button12Click},
     Binding{"Button22", Button22Click},
@@ -116,10 +111,10 @@ constexpr std::array kClicks{
     Binding{"Button42", vehicle::Button42Click},
     Binding{"Label224", vehicle::Label224Click},
     Binding{"Button11", vehicle::Button11Click},
-    Binding{"CheckBox1", toggleCheckBox1},
-    Binding{"CheckBox2", toggleCheckBox2},
-    Binding{"CheckBox4", toggleCheckBox4},
-    Binding{"CheckBox8", toggleCheckBox8},
+    Binding{"CheckBox1", ui::Zapsysbublmen1Click},
+    Binding{"CheckBox2", ui::Zvukmen1Click},
+    Binding{"CheckBox4", ui::Panrychakmen1Click},
+    Binding{"CheckBox8", ui::Zobpouikkaretmen1Click},
     Binding{"TabSheet1", selectTab<ui::kVehicleTab>},
     Binding{"TabSheet2", selectTab<ui::kStocksTab>},
     Binding{"TabSheet3", selectTab<ui::kExportTab>},

@@ -69,7 +69,6 @@ public:
     int startFailed = 0;
     int filesMissing = 0;
     bool ending = false;  // the program has been told to end
-    bool mainWindowShown = false;
     FileDialog openDialog{"Načti save hry Tarvik", "Save hry Tarvik|*.TRV", {}, {}};
     FileDialog saveDialog{"Ulož save hry Tarvik", "Save hry Tarvik|*.TRV", {}, {}};
     // The last names the product conversions found, shown again for an unknown key.

@@ -144,7 +144,6 @@ void startOfPlay(Game& game)
     if (const auto file = game.host().openDialog(game.openDialog)) {
         game.openDialog.fileName = *file;
         Button20Click(game, *file);
-        game.mainWindowShown = true;
     }
     game.clock().enableAll(true);
     if (game.state().unpaidTaxMonths.num() == 99) {

@@ -142,7 +142,6 @@ void trailerSwap(app::Game& game)
         left != kPlaces[kTankerPlace].left)
         s.trailerSwapLatch = 0;
     if (mayAttach(game, kTipperPlace, s.tipperPicture)) {
-        loadTrailerTable(game);
         s.trailerLoadFactor.setCaption("0");
         s.cargoUnit = "Tun";
         s.cargoCapacity.setMax(s.storedCapacity.num());
@@ -151,7 +150,6 @@ void trailerSwap(app::Game& game)
         pridvuz1Click(game);
     }
     if (mayAttach(game, kArmouredCarPlace, s.armouredCarPicture)) {
-        loadTrailerTable(game);
         s.trailerLoadFactor.setCaption("4");
         s.cargoCapacity.setMax(s.storedCapacity.num());
         s.conversionTrailerType = kArmouredCar;
@@ -163,7 +161,6 @@ void trailerSwap(app::Game& game)
         pridvuz1Click(game);
     }
     if (mayAttach(game, kTankerPlace, s.tankerPicture)) {
-        loadTrailerTable(game);
         s.trailerLoadFactor.setCaption("1");
         s.cargoCapacity.setMax(s.storedCapacity.num());
         s.conversionTrailerType = "cisterna";
