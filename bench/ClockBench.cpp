@@ -14,6 +14,7 @@
 #include "app/Speed.h"
 #include "qt/ClockDriver.h"
 #include "qt/MainWindow.h"
+#include "state/ClockState.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void runAtSpeed(benchmark::State& state)
         state.counters["timer2"] = ratio(clock.delivered().timer2, c.timer2.interval);
         state.counters["timer3"] = ratio(clock.delivered().timer3, c.timer3.interval);
         state.counters["cpu_per_s"] = cpu / (static_cast<double>(elapsed) / 1000.0);
-        state.SetLabel("speed " + game.state().timeSpeed.caption());
+        state.SetLabel("speed " + game.state().clock.timeSpeed.caption());
     }
 }
 

@@ -3,29 +3,32 @@
 #include "app/Game.h"
 #include "app/SavedGame.h"
 #include "app/Speed.h"
+#include "state/ClockState.h"
+#include "state/SettingsState.h"
+#include "state/ViewState.h"
 
 namespace app {
 
 void showPlayArea(Game& game, bool shown)
 {
     state::GameState& s = game.state();
-    s.mapScrollX.setVisible(shown);
-    s.bottomPanelExpanded.setVisible(shown);
-    s.pageControl.setVisible(shown);
-    s.quickPanel.setVisible(shown);
+    s.settings.mapScroll.setVisible(shown);
+    s.settings.bottomPanel.setVisible(shown);
+    s.view.pageControl.setVisible(shown);
+    s.view.quickPanel.setVisible(shown);
 }
 
 void Label285Click(Game& game)
 {
     state::GameState& s = game.state();
-    if (s.bannerText.is("Pauza"))
+    if (s.clock.bannerText.is("Pauza"))
         endPause(game);
-    if (!s.quickPanel.visible() && s.bannerText.is("Bankrot")) {
+    if (!s.view.quickPanel.visible() && s.clock.bannerText.is("Bankrot")) {
         game.saveDialog.fileName = game.openDialog.fileName;
         Button21Click(game, game.saveDialog.fileName);
         game.quit();
     }
-    s.bannerText.setCaption("285");
+    s.clock.bannerText.setCaption("285");
 }
 
 }  // namespace app

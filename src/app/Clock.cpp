@@ -4,6 +4,8 @@
 
 #include "app/Game.h"
 #include "app/Tasks.h"
+#include "state/ClockState.h"
+#include "state/FactoryState.h"
 
 namespace app {
 namespace {
@@ -23,32 +25,33 @@ bool countTo(std::int32_t& counter, std::int32_t period)
 void Timer1Timer(Game& game)
 {
     state::GameState& s = game.state();
-    if (countTo(s.tickCountTim3, 10))
+    if (countTo(s.clock.tickCountTim3, 10))
         game.runTask(Task::Tim3, Tim31Click);
-    if (countTo(s.tickCountTim8, 5))
+    if (countTo(s.clock.tickCountTim8, 5))
         game.runTask(Task::Tim8, Tim81Click);
-    s.tickCountTim14 += 1;
+    s.clock.tickCountTim14 += 1;
     bool powerDue = false;
-    game.run("Timer1", [&] { powerDue = s.tickCountTim14 == s.powerStationPeriod.num(); });
+    game.run("Timer1",
+             [&] { powerDue = s.clock.tickCountTim14 == s.factory.powerStationPeriod.num(); });
     if (powerDue) {
-        s.tickCountTim14 = 0;
+        s.clock.tickCountTim14 = 0;
         game.runTask(Task::Tim14, Tim141Click);
     }
-    if (countTo(s.tickCountTim15, 5))
+    if (countTo(s.clock.tickCountTim15, 5))
         game.runTask(Task::Tim15, Tim151Click);
 }
 
 void Timer2Timer(Game& game)
 {
     state::GameState& s = game.state();
-    if (countTo(s.tickCountTim1, 5))
+    if (countTo(s.clock.tickCountTim1, 5))
         game.runTask(Task::Tim1, Tim11Click);
     game.runTask(Task::Tim6, Tim61Click);
-    if (countTo(s.tickCountTim5, 10))
+    if (countTo(s.clock.tickCountTim5, 10))
         game.runTask(Task::Tim5, Tim51Click);
-    if (countTo(s.tickCountTim2, 50))
+    if (countTo(s.clock.tickCountTim2, 50))
         game.runTask(Task::Tim2, Tim21Click);
-    if (countTo(s.tickCountTim9, 20))
+    if (countTo(s.clock.tickCountTim9, 20))
         game.runTask(Task::Tim9, Tim91Click);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/SavedGame.h"
+#include "state/ClockState.h"
 
 namespace app {
 namespace {
@@ -18,11 +19,11 @@ void saveThroughDialog(Game& game)
 
 }  // namespace
 
-bool FormCloseQuery(Game& game) { return game.state().gameOver != 1; }
+bool FormCloseQuery(Game& game) { return game.state().clock.gameOver != 1; }
 
 void FormClose(Game& game)
 {
-    if (game.state().bannerText.is("285")) {
+    if (game.state().clock.bannerText.is("285")) {
         if (game.box(BoxKind::Confirm, kSaveQuestion) == Answer::Ok)
             saveThroughDialog(game);
     } else {

@@ -3,40 +3,47 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "state/VehicleState.h"
 
 namespace app {
 
 void TrackBar1Change(Game& game)
 {
-    state::TrackBar& speed = game.state().vehicleSpeed;
+    state::TrackBar& speed = game.state().vehicle.speedSlider;
     if (speed.position() == 0)
         speed.setPosition(1);
 }
 
 void setDrivingSpeed(Game& game, int position)
 {
-    game.state().vehicleSpeed.setPosition(position);
+    game.state().vehicle.speedSlider.setPosition(position);
     TrackBar1Change(game);
 }
 
-void Button1Click(Game& game) { setDrivingSpeed(game, game.state().vehicleSpeed.position() + 1); }
+void Button1Click(Game& game)
+{
+    setDrivingSpeed(game, game.state().vehicle.speedSlider.position() + 1);
+}
 
-void Button2Click(Game& game) { setDrivingSpeed(game, game.state().vehicleSpeed.position() - 1); }
+void Button2Click(Game& game)
+{
+    setDrivingSpeed(game, game.state().vehicle.speedSlider.position() - 1);
+}
 
-void all1Click(Game& game) { setDrivingSpeed(game, game.state().maxVehicleSpeed.max()); }
+void all1Click(Game& game) { setDrivingSpeed(game, game.state().vehicle.speedSlider.max()); }
 
-void all2Click(Game& game) { setDrivingSpeed(game, game.state().vehicleSpeed.min()); }
+void all2Click(Game& game) { setDrivingSpeed(game, game.state().vehicle.speedSlider.min()); }
 
 void Uloenrychlost1Click(Game& game)
 {
     state::GameState& s = game.state();
-    const int saved = s.savedSpeed.num();
-    setDrivingSpeed(game, std::min(saved, s.maxVehicleSpeed.max()));
+    const int saved = s.vehicle.savedSpeed.num();
+    setDrivingSpeed(game, std::min(saved, s.vehicle.speedSlider.max()));
 }
 
 void Ulorychlost1Click(Game& game)
 {
-    game.state().savedSpeed.setNum(game.state().vehicleSpeed.position());
+    game.state().vehicle.savedSpeed.setNum(game.state().vehicle.speedSlider.position());
 }
 
 }  // namespace app

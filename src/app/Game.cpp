@@ -7,6 +7,7 @@
 #include "app/Paths.h"
 #include "app/Startup.h"
 #include "state/Errors.h"
+#include "state/SettingsState.h"
 
 namespace app {
 
@@ -87,7 +88,7 @@ Answer Game::box(BoxKind kind, const std::string& text)
 
 void Game::playSound(const std::string& file)
 {
-    if (!state_.soundsOn.checked())
+    if (!state_.settings.soundsOn.checked())
         return;
     const std::filesystem::path sound = path("Tarvik\\" + file);
     if (fileExists(sound))

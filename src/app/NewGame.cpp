@@ -1,6 +1,11 @@
 #include "app/NewGame.h"
 
 #include "app/Game.h"
+#include "state/CargoState.h"
+#include "state/ClockState.h"
+#include "state/FactoryState.h"
+#include "state/FinanceState.h"
+#include "state/VehicleState.h"
 #include "vehicle/Trailers.h"
 
 namespace app {
@@ -9,15 +14,15 @@ void Test1Click(Game& game)
 {
     vehicle::pridvuz1Click(game);
     state::GameState& s = game.state();
-    s.day = 1;
-    s.month = 1;
-    s.year = 2004;
-    s.cargoUnit = "Tun";
-    s.quarterMonthCounter = 1;
-    s.penaltyRatePercent = 3;
-    s.cargoSourceStore = &s.noStore;
-    s.haulMode.setIndex(-1);
-    s.factoryOutputSelection.setCaption("Dodávka\rsurovin");
+    s.clock.day = 1;
+    s.clock.month = 1;
+    s.clock.year = 2004;
+    s.cargo.cargoUnit = "Tun";
+    s.clock.quarterMonthCounter = 1;
+    s.finance.penaltyRatePercent = 3;
+    s.cargo.cargoSourceStore = &s.cargo.noStore;
+    s.vehicle.haulMode.setIndex(-1);
+    s.factory.factoryOutputSelection.setCaption("Dodávka\rsurovin");
 }
 
 }  // namespace app

@@ -3,7 +3,16 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "state/CargoState.h"
+#include "state/ClockState.h"
+#include "state/FactoryState.h"
+#include "state/FinanceState.h"
+#include "state/MessageState.h"
 #include "state/Number.h"
+#include "state/SettingsState.h"
+#include "state/StatementState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 
 namespace app {
 
@@ -12,142 +21,146 @@ using state::formatNumber;
 void showTrailerCapacity(Game& game)
 {
     state::GameState& s = game.state();
-    if (s.trailerType.is("Korba"))
-        s.storedCapacity.setNum(s.cargoCapacity.max());
+    if (s.vehicle.trailerType.is("Korba"))
+        s.cargo.storedCapacity.setNum(s.cargo.truckLoad.max());
 }
 
 void showCargoAndStatement(Game& game)
 {
     state::GameState& s = game.state();
-    s.statusBar.setCaption(s.factoryOutputSelection.caption());
-    s.cargoText.setCaption(formatNumber(s.cargoAmount.value()) + "\\" +
-                           formatNumber(s.cargoCapacity.max()) + s.cargoUnit);
-    s.statementBalance.setNum(static_cast<std::int64_t>(s.statementFuel.num()) +
-                              s.statementRepairs.num() + s.statementNecessaryExpenses.num() +
-                              s.statementProfit.num());
+    s.view.statusBar.setCaption(s.factory.factoryOutputSelection.caption());
+    s.view.cargoText.setCaption(formatNumber(s.cargo.truckLoad.value()) + "\\" +
+                                formatNumber(s.cargo.truckLoad.max()) + s.cargo.cargoUnit);
+    s.statement.statementBalance.setNum(static_cast<std::int64_t>(s.statement.statementFuel.num()) +
+                                        s.statement.statementRepairs.num() +
+                                        s.statement.statementNecessaryExpenses.num() +
+                                        s.statement.statementProfit.num());
 }
 
 void showFactoryPictures(Game& game)
 {
     state::GameState& s = game.state();
-    if (s.waterConnectionButton.is("1"))
-        game.loadPicture(s.factoryWaterPicture, "trv-voda-vůz.bmp");
-    else if (s.waterConnectionButton.is("0"))
-        game.loadPicture(s.factoryWaterPicture, "trv-voda-potrubí.bmp");
+    if (s.factory.waterConnectionButton.is("1"))
+        game.loadPicture(s.view.factoryWaterPicture, "trv-voda-vůz.bmp");
+    else if (s.factory.waterConnectionButton.is("0"))
+        game.loadPicture(s.view.factoryWaterPicture, "trv-voda-potrubí.bmp");
     // The last rule that applies decides the picture.
     const char* electricity = nullptr;
-    if (s.electricityConnectionButton.is("1"))
+    if (s.factory.electricityConnectionButton.is("1"))
         electricity = "blesk2.bmp";
-    if (s.powerStationCount.num() > 0)
+    if (s.factory.powerStationCount.num() > 0)
         electricity = "výrstanice.bmp";
-    if (s.electricityConnectionButton.is("0"))
+    if (s.factory.electricityConnectionButton.is("0"))
         electricity = "blesk1.bmp";
     if (electricity)
-        game.loadPicture(s.factoryElectricityPicture, electricity);
+        game.loadPicture(s.view.factoryElectricityPicture, electricity);
 }
 
 void showMoneyMirrors(Game& game)
 {
     state::GameState& s = game.state();
-    for (state::Element* mirror : {&s.vehicleMoney, &s.factoryMoney, &s.statementMoney,
-                                   &s.statementMoney2, &s.servicesMoney})
-        mirror->setCaption(s.money.caption());
+    for (state::Element* mirror :
+         {&s.view.vehicleMoney, &s.view.factoryMoney, &s.view.statementMoney,
+          &s.view.statementMoney2, &s.view.servicesMoney})
+        mirror->setCaption(s.finance.money.caption());
 }
 
 void showCargoAndCounters(Game& game)
 {
     state::GameState& s = game.state();
-    s.powerStationPeriodMs.setNum(static_cast<std::int64_t>(s.powerStationPeriod.num()) * 1000);
-    if (s.cargoAmount.value() == 0) {
-        s.cargoProductName.setCaption("Nic");
-        s.cargoProductName.setFontColour(state::kBlack);
-        s.cargoSourceName.setCaption("Gauge44");
+    s.factory.powerStationPeriodMs.setNum(
+        static_cast<std::int64_t>(s.factory.powerStationPeriod.num()) * 1000);
+    if (s.cargo.truckLoad.value() == 0) {
+        s.cargo.cargoProductName.setCaption("Nic");
+        s.cargo.cargoProductName.setFontColour(state::kBlack);
+        s.cargo.cargoSourceName.setCaption("Gauge44");
     }
-    if (s.cargoSourceName.is("Gauge44")) {
-        s.cargoAmount.setValue(0);
-        s.cargoProductName.setCaption("Nic");
-        s.cargoProductName.setFontColour(state::kBlack);
+    if (s.cargo.cargoSourceName.is("Gauge44")) {
+        s.cargo.truckLoad.setValue(0);
+        s.cargo.cargoProductName.setCaption("Nic");
+        s.cargo.cargoProductName.setFontColour(state::kBlack);
     }
-    s.trailerTypePanel.setCaption(s.trailerType.caption());
-    s.robberyCounterText.setNum(s.robberyMoveCounter);
-    s.robberyLimitText.setNum(s.robberyMoveLimit);
-    if (s.trailerType.is("Korba"))
-        s.cargoUnit = "Tun";
-    else if (s.trailerType.is("Cisterna"))
-        s.cargoUnit = "Litrů";
-    else if (s.trailerType.is("Pancéřovaný vůz"))
-        s.cargoUnit = "Kusů";
-    s.loadTrailerText.setCaption(s.loadTrailerType);
-    s.pileTrailerText.setCaption(s.pileTrailerType);
-    const auto& log = s.messageLog.lines();
+    s.view.trailerTypePanel.setCaption(s.vehicle.trailerType.caption());
+    s.view.robberyCounterText.setNum(s.vehicle.robberyMoveCounter);
+    s.view.robberyLimitText.setNum(s.vehicle.robberyMoveLimit);
+    if (s.vehicle.trailerType.is("Korba"))
+        s.cargo.cargoUnit = "Tun";
+    else if (s.vehicle.trailerType.is("Cisterna"))
+        s.cargo.cargoUnit = "Litrů";
+    else if (s.vehicle.trailerType.is("Pancéřovaný vůz"))
+        s.cargo.cargoUnit = "Kusů";
+    s.view.loadTrailerText.setCaption(s.cargo.loadTrailerType);
+    s.view.pileTrailerText.setCaption(s.cargo.pileTrailerType);
+    const auto& log = s.messages.messageLog.lines();
     const auto notices = std::count(log.begin(), log.end(), "<>");
-    s.messagesTab.setCaption("Zprá&vy(" + formatNumber(notices) + ")");
-    s.fineLimitText.setNum(s.fineMoveLimit);
-    s.fineCounterText.setNum(s.fineMoveCounter);
+    s.view.messagesTab.setCaption("Zprá&vy(" + formatNumber(notices) + ")");
+    s.view.fineLimitText.setNum(s.vehicle.fineMoveLimit);
+    s.view.fineCounterText.setNum(s.vehicle.fineMoveCounter);
 }
 
 void carryEcoBonus(Game& game)
 {
     state::GameState& s = game.state();
-    if (s.ecoBonusHaler.num() >= 100) {
-        s.ecoBonusHaler.addNum(-100);
-        s.ecoBonusKc.addNum(1);
+    if (s.finance.ecoBonusHaler.num() >= 100) {
+        s.finance.ecoBonusHaler.addNum(-100);
+        s.finance.ecoBonusKc.addNum(1);
     }
 }
 
 void clearEmptyCargo(Game& game)
 {
     state::GameState& s = game.state();
-    if (s.cargoAmount.colour() == state::kBlack)
-        s.cargoAmount.setValue(0);
+    if (s.cargo.truckLoad.colour() == state::kBlack)
+        s.cargo.truckLoad.setValue(0);
 }
 
 void showSpeedAndGauges(Game& game)
 {
     state::GameState& s = game.state();
-    s.speedButton.setCaption("Rych.:" + s.timeSpeed.caption());
-    if (s.waterConnectionButton.is("0"))
-        s.pipelineActive.setFontColour(state::kWhite);
-    s.speedText.setCaption(formatNumber(s.vehicleSpeed.position()) + "\\ 1Kliknutí");
-    s.technicalText.setCaption(formatNumber(s.technicalState.value()) + "\\" +
-                               formatNumber(s.technicalState.max()) + "Jednotek");
-    s.fuelText.setCaption(formatNumber(s.fuelTank.value()) + "\\" + formatNumber(s.fuelTank.max()) +
-                          "Litrů");
+    s.view.speedButton.setCaption("Rych.:" + s.clock.timeSpeed.caption());
+    if (s.factory.waterConnectionButton.is("0"))
+        s.factory.pipelineActive.setFontColour(state::kWhite);
+    s.view.speedText.setCaption(formatNumber(s.vehicle.speedSlider.position()) + "\\ 1Kliknutí");
+    s.view.technicalText.setCaption(formatNumber(s.vehicle.technicalState.value()) + "\\" +
+                                    formatNumber(s.vehicle.technicalState.max()) + "Jednotek");
+    s.view.fuelText.setCaption(formatNumber(s.vehicle.fuelTank.value()) + "\\" +
+                               formatNumber(s.vehicle.fuelTank.max()) + "Litrů");
     // Each healthy value (above 1500) counts -1, each low one +1; both healthy clears the sign.
     int balance = 0;
-    for (auto [gauge, text] :
-         {std::pair{&s.technicalState, &s.technicalText}, std::pair{&s.fuelTank, &s.fuelText}}) {
+    for (auto [gauge, text] : {std::pair{&s.vehicle.technicalState, &s.view.technicalText},
+                               std::pair{&s.vehicle.fuelTank, &s.view.fuelText}}) {
         const bool healthy = gauge->value() > 1500;
         text->setFontColour(healthy ? state::kBlack : state::kRed);
         balance += healthy ? -1 : 1;
     }
     const bool warn = balance != -2;
-    s.warningSign.setVisible(warn);
-    s.vehicleTab.setHighlighted(warn);
+    s.view.warningSign.setVisible(warn);
+    s.view.vehicleTab.setHighlighted(warn);
 }
 
 void showCaptions(Game& game)
 {
     state::GameState& s = game.state();
-    const std::string view = s.stockView.selectedText();
-    s.stocksGroup.setCaption("Zásoby surovin a zboží" + view);
-    s.stocksTab.setCaption("Zásoby &surovin" + view);
-    s.quickPanelDate.setCaption(s.dateText.caption());
-    s.productionModeButton.setCaption("V.t.: " + formatNumber(s.productionMode.index() + 1));
-    s.ecoBonusGroup.setVisible(!s.stkEcologicalButton.is("1"));
-    s.messagesTab.setImageIndex(s.messageLog.lines().empty() ? 10 : 9);
+    const std::string view = s.settings.stockView.selectedText();
+    s.view.stocksGroup.setCaption("Zásoby surovin a zboží" + view);
+    s.view.stocksTab.setCaption("Zásoby &surovin" + view);
+    s.clock.quickPanelDate.setCaption(s.clock.dateText.caption());
+    s.view.productionModeButton.setCaption("V.t.: " +
+                                           formatNumber(s.factory.productionMode.index() + 1));
+    s.view.ecoBonusGroup.setVisible(!s.finance.stkEcologicalButton.is("1"));
+    s.view.messagesTab.setImageIndex(s.messages.messageLog.lines().empty() ? 10 : 9);
 }
 
 void showTruckPicture(Game& game)
 {
     state::GameState& s = game.state();
     const char* file = "Vozidloplnzc.ico";
-    if (s.cargoAmount.value() == 0)
+    if (s.cargo.truckLoad.value() == 0)
         file = "Vozidlopr.ico";
-    else if (s.cargoAmount.value() == s.cargoCapacity.max())
+    else if (s.cargo.truckLoad.value() == s.cargo.truckLoad.max())
         file = "Vozidlopln.ico";
     if (game.pictureExists(file))
-        game.loadPicture(s.truckPicture, file);
+        game.loadPicture(s.view.truckPicture, file);
 }
 
 }  // namespace app

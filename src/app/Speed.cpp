@@ -2,12 +2,14 @@
 
 #include "app/Banner.h"
 #include "app/Game.h"
+#include "state/ClockState.h"
+#include "state/ViewState.h"
 
 namespace app {
 
 void Label240Click(Game& game)
 {
-    state::Element& speed = game.state().timeSpeed;
+    state::Element& speed = game.state().clock.timeSpeed;
     Clock& clock = game.clock();
     game.menu = Menu::Main;
     clock.timer1 = {true, 1000};
@@ -38,7 +40,7 @@ void Label240Click(Game& game)
     if (speed.is("-1")) {
         clock.enableAll(false);
         speed.setCaption("0");
-        game.state().speedButton.setCaption("Rych.:0");
+        game.state().view.speedButton.setCaption("Rych.:0");
         game.menu = Menu::None;
     }
 }
@@ -46,17 +48,17 @@ void Label240Click(Game& game)
 void Pauza1Click(Game& game)
 {
     state::GameState& s = game.state();
-    if (s.bannerText.is("Pauza")) {
+    if (s.clock.bannerText.is("Pauza")) {
         Label285Click(game);
         return;
     }
     game.clock().enableAll(false);
     game.menu = Menu::Pause;
     showPlayArea(game, false);
-    s.bannerText.setCaption("Pauza");
-    game.loadPicture(s.bannerPicture, s.bannerText.caption() + ".jpg");
-    s.timeSpeed.setCaption("0");
-    s.speedButton.setCaption("Rych.:0");
+    s.clock.bannerText.setCaption("Pauza");
+    game.loadPicture(s.view.bannerPicture, s.clock.bannerText.caption() + ".jpg");
+    s.clock.timeSpeed.setCaption("0");
+    s.view.speedButton.setCaption("Rych.:0");
 }
 
 void endPause(Game& game)
@@ -64,7 +66,7 @@ void endPause(Game& game)
     game.menu = Menu::Main;
     showPlayArea(game, true);
     Label240Click(game);
-    game.state().bannerText.setCaption("285");
+    game.state().clock.bannerText.setCaption("285");
 }
 
 }  // namespace app

@@ -8,6 +8,10 @@
 #include "app/Paths.h"
 #include "app/SavedGame.h"
 #include "finance/Bankruptcy.h"
+#include "state/FinanceState.h"
+#include "state/SettingsState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 #include "vehicle/Trailers.h"
 
 namespace app {
@@ -69,22 +73,22 @@ void checkListedFiles(Game& game, const std::vector<std::string>& lines)
 void loadMainWindowPictures(Game& game)
 {
     state::GameState& s = game.state();
-    game.loadPicture(s.factoryPicture, "tovarna.ico");
-    game.loadPicture(s.servicePicture, "servis.ico");
-    game.loadPicture(s.petrolPicture, "benzinka.ico");
-    game.loadPicture(s.townPicture, "mesto.ico");
-    game.loadPicture(s.factoryArrowPicture, "sipka special.bmp");
-    game.loadPicture(s.dumpPicture, "recyklace.bmp");
-    game.loadPicture(s.productionModePicture, "priorita.ico");
-    game.loadPicture(s.outputSelectionPicture, "vozidlo1.ico");
-    game.loadPicture(s.tipperPicture, "korba.bmp");
-    game.loadPicture(s.tankerPicture, "cisterna.bmp");
-    game.loadPicture(s.armouredCarPicture, "pancerovvuz.bmp");
-    game.loadPicture(s.ecoCertificatePicture, "eko.bmp");
-    game.loadPicture(s.technicalCheckPicture, "tech.bmp");
-    game.loadPicture(s.warningSign, "pozor.bmp");
+    game.loadPicture(s.view.factoryPicture, "tovarna.ico");
+    game.loadPicture(s.view.servicePicture, "servis.ico");
+    game.loadPicture(s.view.petrolPicture, "benzinka.ico");
+    game.loadPicture(s.view.townPicture, "mesto.ico");
+    game.loadPicture(s.view.factoryArrowPicture, "sipka special.bmp");
+    game.loadPicture(s.view.dumpPicture, "recyklace.bmp");
+    game.loadPicture(s.view.productionModePicture, "priorita.ico");
+    game.loadPicture(s.view.outputSelectionPicture, "vozidlo1.ico");
+    game.loadPicture(s.view.tipperPicture, "korba.bmp");
+    game.loadPicture(s.view.tankerPicture, "cisterna.bmp");
+    game.loadPicture(s.view.armouredCarPicture, "pancerovvuz.bmp");
+    game.loadPicture(s.view.ecoCertificatePicture, "eko.bmp");
+    game.loadPicture(s.view.technicalCheckPicture, "tech.bmp");
+    game.loadPicture(s.view.warningSign, "pozor.bmp");
     vehicle::loadTrailerTable(game);
-    game.loadPicture(s.robberyPicture, "přepadení.bmp");
+    game.loadPicture(s.view.robberyPicture, "přepadení.bmp");
 }
 
 }  // namespace
@@ -99,7 +103,7 @@ void FormCreate(Game& game)
     if (isLowResolution(game))
         game.box(BoxKind::Info, kLowResolution);
     overenisouboru1Click(game);
-    game.state().conversionTrailerType = "Korba";
+    game.state().vehicle.conversionTrailerType = "Korba";
     Test1Click(game);
     game.filesMissing = 0;
 }
@@ -109,22 +113,22 @@ void overenisouboru1Click(Game& game)
     state::GameState& s = game.state();
     std::vector<std::string> list;
     if (game.readLines(kStartupList, list)) {
-        s.trailerTable.setLines(list);
+        s.vehicle.trailerTable.setLines(list);
     } else {
         game.box(BoxKind::Error, "Nenalezen zaváděcí soubor!");
         game.startFailed = 1;
         game.clock().enableAll(false);
         game.quit();
     }
-    checkListedFiles(game, s.trailerTable.lines());
+    checkListedFiles(game, s.vehicle.trailerTable.lines());
 
     std::vector<std::string> lines;
     if (game.readLines(kHelpText, lines))
-        s.helpText.setLines(std::move(lines));
+        s.settings.helpMemo.setLines(std::move(lines));
     else
         game.filesMissing = 1;
     if (game.readLines(kConversionTable, lines))
-        s.conversionTable.setLines(std::move(lines));
+        s.view.conversionTable.setLines(std::move(lines));
     else
         game.filesMissing = 1;
 
@@ -136,7 +140,7 @@ void overenisouboru1Click(Game& game)
     if (!game.ending)
         loadMainWindowPictures(game);
     if (fileExists(game.path("Tarvik\\Vozidlo1.ico")))
-        s.truckPicture.setFile("Tarvik\\Vozidlo1.ico");
+        s.view.truckPicture.setFile("Tarvik\\Vozidlo1.ico");
 }
 
 void startOfPlay(Game& game)
@@ -146,8 +150,8 @@ void startOfPlay(Game& game)
         Button20Click(game, *file);
     }
     game.clock().enableAll(true);
-    if (game.state().unpaidTaxMonths.num() == 99) {
-        game.state().bankruptcyCounter = 99;
+    if (game.state().finance.unpaidTaxMonths.num() == 99) {
+        game.state().finance.bankruptcyCounter = 99;
         finance::bankrot1Click(game);
     }
 }

@@ -7,6 +7,9 @@
 #include "finance/Bankruptcy.h"
 #include "finance/Calendar.h"
 #include "finance/Misfortunes.h"
+#include "state/CargoState.h"
+#include "state/FactoryState.h"
+#include "state/VehicleState.h"
 #include "vehicle/Cargo.h"
 #include "vehicle/Movement.h"
 #include "vehicle/Trailers.h"
@@ -29,7 +32,7 @@ void Tim11Click(Game& game)
     showCargoAndCounters(game);
     finance::bankrot1Click(game);
     carryEcoBonus(game);
-    game.state().noStore.setValue(0);
+    game.state().cargo.noStore.setValue(0);
     clearEmptyCargo(game);
     vehicle::loadingStep(game);
 }
@@ -50,11 +53,11 @@ void Tim21Click(Game& game)
 {
     showCaptions(game);
     state::GameState& s = game.state();
-    if (s.fuelTank.value() == 0)
+    if (s.vehicle.fuelTank.value() == 0)
         finance::prazdnanadrz1Click(game);
-    if (s.technicalState.value() == 0)
+    if (s.vehicle.technicalState.value() == 0)
         finance::rozbitautomobil1Click(game);
-    if (s.factoryWater.value() == 0) {
+    if (s.factory.factoryWater.value() == 0) {
         game.playSound("Varovani.WAV");
         finance::vodavtovrn1Click(game);
     }

@@ -1,6 +1,7 @@
 #include "economy/Products.h"
 
 #include "app/Game.h"
+#include "state/CargoState.h"
 
 namespace economy {
 
@@ -27,31 +28,31 @@ std::optional<Product> productByColour(state::Colour colour)
 void cislonaprodukt1Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    s.currentProductNumber = s.cargoProductNumber.num();
+    s.cargo.currentProductNumber = s.cargo.cargoProductNumber.num();
     // A number that matches no row shows again the name of the last successful lookup.
-    if (const auto product = productByNumber(s.currentProductNumber)) {
+    if (const auto product = productByNumber(s.cargo.currentProductNumber)) {
         game.lastProductNameByNumber = std::string(product->name);
-        s.cargoProductName.setFontColour(product->colour);
+        s.cargo.cargoProductName.setFontColour(product->colour);
     }
-    s.cargoProductName.setCaption(game.lastProductNameByNumber);
+    s.cargo.cargoProductName.setCaption(game.lastProductNameByNumber);
 }
 
 void produktbarva1Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    const state::Colour colour = s.cargoAmount.colour();
+    const state::Colour colour = s.cargo.truckLoad.colour();
     // A colour that matches no row shows again this conversion's last name, in that colour.
     if (const auto product = productByColour(colour))
         game.lastProductNameByColour = std::string(product->name);
-    s.cargoProductName.setCaption(game.lastProductNameByColour);
-    s.cargoProductName.setFontColour(colour);
+    s.cargo.cargoProductName.setCaption(game.lastProductNameByColour);
+    s.cargo.cargoProductName.setFontColour(colour);
 }
 
 void produktzbarvynacislo1Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    if (const auto product = productByColour(s.cargoAmount.colour()))
-        s.currentProductNumber = product->number;
+    if (const auto product = productByColour(s.cargo.truckLoad.colour()))
+        s.cargo.currentProductNumber = product->number;
 }
 
 }  // namespace economy

@@ -2,50 +2,58 @@
 
 #include "app/Game.h"
 #include "app/Speed.h"
+#include "state/ClockState.h"
+#include "state/FinanceState.h"
+#include "state/MessageState.h"
+#include "state/MineState.h"
+#include "state/ServiceState.h"
+#include "state/SettingsState.h"
+#include "state/ViewState.h"
 
 namespace finance {
 
 void bankrot1Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    if (s.unpaidTaxMonths.num() <= 4)
+    if (s.finance.unpaidTaxMonths.num() <= 4)
         return;
-    s.bannerText.setCaption("Bankrot");
-    if (s.gameOver == 0) {
-        game.loadPicture(s.bannerPicture, s.bannerText.caption() + ".jpg");
-        s.gameOver = 1;
+    s.clock.bannerText.setCaption("Bankrot");
+    if (s.clock.gameOver == 0) {
+        game.loadPicture(s.view.bannerPicture, s.clock.bannerText.caption() + ".jpg");
+        s.clock.gameOver = 1;
     }
-    s.bankruptFlag = 1;
-    s.timeSpeed.setCaption("0");
+    s.finance.bankruptFlag = 1;
+    s.clock.timeSpeed.setCaption("0");
     app::Label240Click(game);
     game.clock().timer3.enabled = false;
-    s.tickCountTim3 = 0;
-    s.tickCountTim5 = 0;
-    s.tickCountTim2 = 0;
-    s.tickCountTim9 = 0;
-    s.noticePostedFlag = 1;
-    s.mineReportCounter = 0;
-    s.bankruptcyCounter += 1;
+    s.clock.tickCountTim3 = 0;
+    s.clock.tickCountTim5 = 0;
+    s.clock.tickCountTim2 = 0;
+    s.clock.tickCountTim9 = 0;
+    s.messages.noticePostedFlag = 1;
+    s.mines.mineReportCounter = 0;
+    s.finance.bankruptcyCounter += 1;
     game.menu = app::Menu::None;
-    s.bannerText.setVisible(false);
-    s.reportsOnExtraction.setChecked(false);
+    s.clock.bannerText.setVisible(false);
+    s.services.reportsOnExtraction.setChecked(false);
     for (state::TabSheet* tab :
-         {&s.vehicleTab, &s.stocksTab, &s.exportTab, &s.upgradesTab, &s.taxesTab, &s.statementTab,
-          &s.informationTab, &s.servicesTab, &s.menuTab, &s.chanceTab})
+         {&s.view.vehicleTab, &s.view.stocksTab, &s.view.exportTab, &s.view.upgradesTab,
+          &s.view.taxesTab, &s.view.statementTab, &s.view.informationTab, &s.view.servicesTab,
+          &s.view.menuTab, &s.view.chanceTab})
         tab->setVisible(false);
-    s.mapScrollX.setVisible(false);
-    s.quickPanel.setVisible(false);
-    if (s.bankruptcyCounter == 100 && s.unpaidTaxMonths.num() > 4) {
+    s.settings.mapScroll.setVisible(false);
+    s.view.quickPanel.setVisible(false);
+    if (s.finance.bankruptcyCounter == 100 && s.finance.unpaidTaxMonths.num() > 4) {
         if (game.clock().timer1.enabled && game.clock().timer3.enabled) {
-            s.timeSpeed.setCaption("-1");
+            s.clock.timeSpeed.setCaption("-1");
             app::Label240Click(game);
         }
-        s.bannerText.setVisible(true);
-        s.mapScrollX.setVisible(false);
-        s.bottomPanelExpanded.setVisible(false);
+        s.clock.bannerText.setVisible(true);
+        s.settings.mapScroll.setVisible(false);
+        s.settings.bottomPanel.setVisible(false);
     }
-    s.pageControl.setActiveIndex(7);
-    s.bannerText.setVisible(true);
+    s.view.pageControl.setActiveIndex(7);
+    s.clock.bannerText.setVisible(true);
 }
 
 }  // namespace finance

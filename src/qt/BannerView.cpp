@@ -6,6 +6,8 @@
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
 #include "qt/Widgets.h"
+#include "state/ClockState.h"
+#include "state/ViewState.h"
 
 namespace qtui {
 
@@ -20,7 +22,7 @@ BannerView::BannerView(Mirror& mirror, QWidget* parent) : QWidget(parent)
     auto* picture = new PictureBox(this, PictureBox::Fit::Centre);
     picture->setFixedSize(778, 361);
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    bindPicture(mirror, s.bannerPicture, picture);
+    bindPicture(mirror, s.view.bannerPicture, picture);
 
     auto* caption = new ClickLabel(this);
     caption->setFixedSize(777, 201);
@@ -31,13 +33,13 @@ BannerView::BannerView(Mirror& mirror, QWidget* parent) : QWidget(parent)
     big.setBold(true);
     caption->setFont(big);
     column->addWidget(caption, 0, Qt::AlignHCenter);
-    bindLabel(mirror, s.bannerText, caption);
+    bindLabel(mirror, s.clock.bannerText, caption);
     connect(caption, &ClickLabel::clicked, this, [&mirror] { mirror.click("Label285"); });
 
     auto* hint = new QLabel(this);
     hint->setAlignment(Qt::AlignCenter);
     column->addWidget(hint, 0, Qt::AlignHCenter);
-    bindLabel(mirror, s.bannerHint, hint);
+    bindLabel(mirror, s.view.bannerHint, hint);
     column->addStretch(1);
 }
 

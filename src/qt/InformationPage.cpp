@@ -9,6 +9,7 @@
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
+#include "state/ClockState.h"
 
 namespace qtui {
 namespace {
@@ -32,7 +33,7 @@ void buildInformationPage(Mirror& mirror, QWidget* page)
     auto* date = new QPushButton(page);
     date->setFocusPolicy(Qt::NoFocus);
     date->setFixedSize(90, kRowHeight + 4);
-    bindButton(mirror, s.dateText, date);
+    bindButton(mirror, s.clock.dateText, date);
     QObject::connect(date, &QPushButton::clicked, date, [&mirror] { mirror.click("Button19"); });
     time->addWidget(captionLabel("Datum:", page), 0, 0);
     time->addWidget(date, 0, 1);
@@ -48,7 +49,7 @@ void buildInformationPage(Mirror& mirror, QWidget* page)
     QFont bold = speed->font();
     bold.setBold(true);
     speed->setFont(bold);
-    bindLabel(mirror, s.timeSpeed, speed);
+    bindLabel(mirror, s.clock.timeSpeed, speed);
     time->addWidget(captionLabel("Rychlost času:", page), 1, 0);
     time->addWidget(speed, 1, 1);
     time->setRowStretch(2, 1);

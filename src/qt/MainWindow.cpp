@@ -12,6 +12,8 @@
 #include "qt/PriceListWindow.h"
 #include "qt/QuickPanel.h"
 #include "qt/TabPanel.h"
+#include "state/PriceListState.h"
+#include "state/SettingsState.h"
 
 namespace qtui {
 namespace {
@@ -25,8 +27,7 @@ bool reservedKey(int key)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
+    case Qt::Key_Down: return true;
     default: return false;
     }
 }
@@ -34,7 +35,8 @@ bool reservedKey(int key)
 }  // namespace
 
 MainWindow::MainWindow(app::Game& game, QWidget* parent)
-    : QMainWindow(parent, Qt::FramelessWindowHint), mirror_(game)
+    : QMainWindow(parent, Qt::FramelessWindowHint)
+    , mirror_(game)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Přeprava - Okolí"));
@@ -54,7 +56,7 @@ MainWindow::MainWindow(app::Game& game, QWidget* parent)
     setCentralWidget(central);
 
     // The play area covers the banner; with the map hidden the banner shows.
-    const state::ScrollBox& scroll = mirror_.state().mapScrollX;
+    const state::ScrollBox& scroll = mirror_.state().settings.mapScroll;
     mirror_.bind(scroll, [this, &scroll] { banner_->setVisible(!scroll.visible()); });
 
     priceList_ = std::make_unique<PriceListWindow>(mirror_);
@@ -68,7 +70,7 @@ void MainWindow::bindVisibility()
 {
     // The program shows the window once play starts; the state only hides it while the price
     // list is open and brings it back afterwards.
-    const state::Element& shown = mirror_.state().mainWindow;
+    const state::Element& shown = mirror_.state().priceList.mainWindow;
     mirror_.bind(shown, [this, &shown, last = shown.visible()]() mutable {
         if (shown.visible() == last)
             return;
@@ -123,10 +125,10 @@ bool MainWindow::tooltipAllowed(QObject* receiver)
     if (!widget || widget->window() != this)
         return true;
     // Hints show only with the balloon help on; in icons-only mode the tabs name themselves.
-    if (mirror_.game().state().balloonHelpOn.checked())
+    if (mirror_.game().state().settings.balloonHelpOn.checked())
         return true;
-    return widget == static_cast<QWidget*>(tabs_->pageControl()->tabBar())
-           && mirror_.game().state().tabIconsOnly.checked();
+    return widget == static_cast<QWidget*>(tabs_->pageControl()->tabBar()) &&
+           mirror_.game().state().settings.tabIconsOnly.checked();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

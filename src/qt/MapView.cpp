@@ -14,6 +14,12 @@
 #include "qt/Colours.h"
 #include "qt/Mirror.h"
 #include "qt/Widgets.h"
+#include "state/CargoState.h"
+#include "state/FactoryState.h"
+#include "state/MineState.h"
+#include "state/SettingsState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 #include "vehicle/MapPlaces.h"
 
 namespace qtui {
@@ -23,23 +29,33 @@ constexpr int kRoadWidth = 12;
 
 // The roads of the landscape as polylines through the middles of the places.
 const std::array<std::array<QPoint, 2>, 12> kRoads{{
-    {QPoint(10, 297), QPoint(697, 297)},    // the main road past the stations and the factory
-    {QPoint(145, 105), QPoint(145, 297)},   // gold mine
-    {QPoint(393, 177), QPoint(393, 297)},   // iron mine
-    {QPoint(545, 73), QPoint(545, 297)},    // water well
-    {QPoint(697, 105), QPoint(697, 297)},   // silver mine
-    {QPoint(633, 281), QPoint(633, 297)},   // bauxite mine
-    {QPoint(497, 297), QPoint(497, 313)},   // factory yard
-    {QPoint(580, 297), QPoint(580, 633)},   // south to the town
-    {QPoint(185, 633), QPoint(625, 633)},   // through the town
-    {QPoint(305, 561), QPoint(305, 633)},   // jewellery acceptance
-    {QPoint(625, 597), QPoint(625, 633)},   // coal mine
-    {QPoint(625, 597), QPoint(817, 597)},   // the dump
+    {QPoint(10, 297), QPoint(697, 297)},   // the main road past the stations and the factory
+    {QPoint(145, 105), QPoint(145, 297)},  // gold mine
+    {QPoint(393, 177), QPoint(393, 297)},  // iron mine
+    {QPoint(545, 73), QPoint(545, 297)},   // water well
+    {QPoint(697, 105), QPoint(697, 297)},  // silver mine
+    {QPoint(633, 281), QPoint(633, 297)},  // bauxite mine
+    {QPoint(497, 297), QPoint(497, 313)},  // factory yard
+    {QPoint(580, 297), QPoint(580, 633)},  // south to the town
+    {QPoint(185, 633), QPoint(625, 633)},  // through the town
+    {QPoint(305, 561), QPoint(305, 633)},  // jewellery acceptance
+    {QPoint(625, 597), QPoint(625, 633)},  // coal mine
+    {QPoint(625, 597), QPoint(817, 597)},  // the dump
 }};
 
 const std::array<QPoint, 12> kTrees{{
-    {60, 150}, {250, 175}, {300, 70}, {440, 95}, {770, 210}, {830, 420},
-    {110, 470}, {430, 470}, {760, 480}, {60, 610}, {850, 160}, {350, 400},
+    {60, 150},
+    {250, 175},
+    {300, 70},
+    {440, 95},
+    {770, 210},
+    {830, 420},
+    {110, 470},
+    {430, 470},
+    {760, 480},
+    {60, 610},
+    {850, 160},
+    {350, 400},
 }};
 
 // Grass seen from above: a base colour with a fixed scatter of lighter and darker tufts.
@@ -54,8 +70,9 @@ void paintGrass(QPainter& p, const QSize& size)
     const int tufts = size.width() * size.height() / 90;
     for (int i = 0; i < tufts; ++i) {
         const int shade = next(3);
-        p.setPen(shade == 0 ? QColor(98, 148, 66) : shade == 1 ? QColor(134, 184, 96)
-                                                               : QColor(108, 158, 72));
+        p.setPen(shade == 0   ? QColor(98, 148, 66)
+                 : shade == 1 ? QColor(134, 184, 96)
+                              : QColor(108, 158, 72));
         const int x = next(size.width());
         const int y = next(size.height());
         p.drawLine(x, y, x + next(3) - 1, y - 2);
@@ -101,8 +118,8 @@ void paintYards(QPainter& p)
     p.setPen(QPen(QColor(120, 112, 96), 1));
     p.setBrush(QColor(204, 196, 172));
     for (const vehicle::Place& place : vehicle::kPlaces)
-        p.drawRoundedRect(QRectF(place.left - 0.5, place.top - 0.5, place.width, place.height),
-                          4, 4);
+        p.drawRoundedRect(QRectF(place.left - 0.5, place.top - 0.5, place.width, place.height), 4,
+                          4);
 }
 
 void paintTrees(QPainter& p)
@@ -208,17 +225,20 @@ void MapCanvas::render()
 void MapCanvas::paintEvent(QPaintEvent* event)
 {
     // The landscape is drawn once per size; a repaint copies the exposed part.
-    if (background_.deviceIndependentSize().toSize() != size()
-        || background_.devicePixelRatio() != devicePixelRatioF())
+    if (background_.deviceIndependentSize().toSize() != size() ||
+        background_.devicePixelRatio() != devicePixelRatioF())
         render();
     QPainter p(this);
     for (const QRect& r : event->region())
-        p.drawPixmap(r, background_, QRectF(QPointF(r.topLeft()) * background_.devicePixelRatio(),
-                                            QSizeF(r.size()) * background_.devicePixelRatio()));
+        p.drawPixmap(r, background_,
+                     QRectF(QPointF(r.topLeft()) * background_.devicePixelRatio(),
+                            QSizeF(r.size()) * background_.devicePixelRatio()));
 }
 
 MapView::MapView(Mirror& mirror, QWidget* parent)
-    : QScrollArea(parent), mirror_(mirror), canvas_(new MapCanvas)
+    : QScrollArea(parent)
+    , mirror_(mirror)
+    , canvas_(new MapCanvas)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -248,13 +268,13 @@ void MapView::build()
     productSquare(c, 177, 625, state::product_colour::kAluminium);
     productSquare(c, 433, 625, state::product_colour::kMetalProducts);
 
-    bindPicture(mirror_, s.factoryPicture, mapPicture(c, 488, 248));
-    bindPicture(mirror_, s.servicePicture, mapPicture(c, 32, 236));
-    bindPicture(mirror_, s.petrolPicture, mapPicture(c, 88, 236));
-    bindPicture(mirror_, s.townPicture, mapPicture(c, 289, 606));
-    bindPicture(mirror_, s.dumpPicture, mapPicture(c, 801, 574));
-    bindPicture(mirror_, s.factoryWaterPicture, mapPicture(c, 436, 290));
-    bindPicture(mirror_, s.factoryElectricityPicture, mapPicture(c, 436, 324));
+    bindPicture(mirror_, s.view.factoryPicture, mapPicture(c, 488, 248));
+    bindPicture(mirror_, s.view.servicePicture, mapPicture(c, 32, 236));
+    bindPicture(mirror_, s.view.petrolPicture, mapPicture(c, 88, 236));
+    bindPicture(mirror_, s.view.townPicture, mapPicture(c, 289, 606));
+    bindPicture(mirror_, s.view.dumpPicture, mapPicture(c, 801, 574));
+    bindPicture(mirror_, s.view.factoryWaterPicture, mapPicture(c, 436, 290));
+    bindPicture(mirror_, s.view.factoryElectricityPicture, mapPicture(c, 436, 324));
 
     const struct {
         state::Picture& picture;
@@ -262,9 +282,9 @@ void MapView::build()
         int y;
         const char* hint;
     } trailers[] = {
-        {s.tipperPicture, 144, 281, "Místo pro korbu."},
-        {s.tankerPicture, 200, 281, "Místo pro cisternu."},
-        {s.armouredCarPicture, 256, 281, "Místo pro pancéřovaný vůz."},
+        {s.view.tipperPicture, 144, 281, "Místo pro korbu."},
+        {s.view.tankerPicture, 200, 281, "Místo pro cisternu."},
+        {s.view.armouredCarPicture, 256, 281, "Místo pro pancéřovaný vůz."},
     };
     for (const auto& trailer : trailers) {
         PictureBox* box = mapPicture(c, trailer.x, trailer.y, true);
@@ -277,11 +297,11 @@ void MapView::build()
         int x;
         int y;
     } marks[] = {
-        {s.goldMark, 129, 89},        {s.silverMark, 681, 89},
-        {s.bauxiteMark, 618, 266},    {s.ironMark, 377, 161},
-        {s.coalMark, 609, 581},       {s.slagMark, 801, 525},
-        {s.jewelleryMark, 289, 501},  {s.aluminiumMark, 169, 573},
-        {s.metalProductsMark, 425, 573}, {s.waterMark, 529, 57},
+        {s.view.goldMark, 129, 89},           {s.view.silverMark, 681, 89},
+        {s.view.bauxiteMark, 618, 266},       {s.view.ironMark, 377, 161},
+        {s.view.coalMark, 609, 581},          {s.view.slagMark, 801, 525},
+        {s.view.jewelleryMark, 289, 501},     {s.view.aluminiumMark, 169, 573},
+        {s.view.metalProductsMark, 425, 573}, {s.view.waterMark, 529, 57},
     };
     for (const auto& mark : marks)
         bindPicture(mirror_, mark.picture, mapPicture(c, mark.x, mark.y));
@@ -294,12 +314,13 @@ void MapView::build()
         state::Gauge& stock;
         state::Gauge* peat;
     } mines[] = {
-        {s.goldMineOwned, 120, 80, s.goldMineStock, &s.goldPeatMineStock},
-        {s.silverMineOwned, 672, 80, s.silverMineStock, &s.silverPeatMineStock},
-        {s.bauxiteMineOwned, 608, 256, s.bauxiteMineStock, &s.bauxitePeatMineStock},
-        {s.ironMineOwned, 368, 152, s.ironMineStock, &s.ironPeatMineStock},
-        {s.coalMineLabelColour, 600, 572, s.coalMineStock, nullptr},
-        {s.wellLabelColour, 520, 48, s.wellWater, nullptr},
+        {s.mines.goldMineOwned, 120, 80, s.mines.goldMineStock, &s.mines.goldPeatMineStock},
+        {s.mines.silverMineOwned, 672, 80, s.mines.silverMineStock, &s.mines.silverPeatMineStock},
+        {s.mines.bauxiteMineOwned, 608, 256, s.mines.bauxiteMineStock,
+         &s.mines.bauxitePeatMineStock},
+        {s.mines.ironMineOwned, 368, 152, s.mines.ironMineStock, &s.mines.ironPeatMineStock},
+        {s.mines.coalMineLabelColour, 600, 572, s.mines.coalMineStock, nullptr},
+        {s.mines.wellLabelColour, 520, 48, s.mines.wellWater, nullptr},
     };
     for (const auto& mine : mines) {
         bindLabel(mirror_, mine.name, mapLabel(c, mine.x, mine.y - 16));
@@ -316,12 +337,12 @@ void MapView::build()
     output->move(526, 289);
     output->setCursor(Qt::PointingHandCursor);
     connect(output, &ClickLabel::clicked, this, [this] { mirror_.click("Label224"); });
-    bindLabel(mirror_, s.factoryOutputSelection, output);
+    bindLabel(mirror_, s.factory.factoryOutputSelection, output);
 
-    bindLabel(mirror_, s.pipelineActive, mapLabel(c, 526, 326, 10));
-    bindGauge(mirror_, s.factoryWater, mapGauge(c, 558, 327, 40, 12));
+    bindLabel(mirror_, s.factory.pipelineActive, mapLabel(c, 526, 326, 10));
+    bindGauge(mirror_, s.factory.factoryWater, mapGauge(c, 558, 327, 40, 12));
 
-    bindGauge(mirror_, s.dumpedPile, mapGauge(c, 0, 0, 48, 17), Placed::Yes);
+    bindGauge(mirror_, s.cargo.dumpedPile, mapGauge(c, 0, 0, 48, 17), Placed::Yes);
 
     // The truck: a raised panel with the cargo gauge above its picture.
     auto* truck = new QFrame(c);
@@ -332,17 +353,17 @@ void MapView::build()
     truck->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* cargo = new GaugeBar(truck);
     cargo->setGeometry(1, 1, 48, 17);
-    bindGauge(mirror_, s.cargoAmount, cargo);
+    bindGauge(mirror_, s.cargo.truckLoad, cargo);
     auto* picture = new PictureBox(truck, PictureBox::Fit::Centre);
     picture->setGeometry(1, 18, 48, 32);
-    bindPicture(mirror_, s.truckPicture, picture);
-    const state::Element& truckElement = s.truckX;
+    bindPicture(mirror_, s.view.truckPicture, picture);
+    const state::Element& truckElement = s.vehicle.truck;
     mirror_.bind(truckElement, [&truckElement, truck] {
         truck->move(truckElement.left(), truckElement.top());
         truck->setVisible(truckElement.visible());
     });
 
-    const state::ScrollBox& scroll = s.mapScrollX;
+    const state::ScrollBox& scroll = s.settings.mapScroll;
     mirror_.bind(scroll, [this, &scroll] {
         horizontalScrollBar()->setValue(scroll.scrollX());
         verticalScrollBar()->setValue(scroll.scrollY());
@@ -357,7 +378,7 @@ void MapView::scrolledByPlayer()
         return;
     const int x = horizontalScrollBar()->value();
     const int y = verticalScrollBar()->value();
-    state::ScrollBox& scroll = mirror_.state().mapScrollX;
+    state::ScrollBox& scroll = mirror_.state().settings.mapScroll;
     if (x == scroll.scrollX() && y == scroll.scrollY())
         return;
     mirror_.run("MapScroll", [&scroll, x, y] { scroll.setScroll(x, y); });
@@ -370,7 +391,7 @@ void MapView::tellRange()
         return;
     const int x = horizontalScrollBar()->maximum();
     const int y = verticalScrollBar()->maximum();
-    state::ScrollBox& scroll = mirror_.state().mapScrollX;
+    state::ScrollBox& scroll = mirror_.state().settings.mapScroll;
     mirror_.run("MapRange", [&scroll, x, y] { scroll.setRange(x, y); });
 }
 

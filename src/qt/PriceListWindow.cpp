@@ -1,8 +1,8 @@
 #include "qt/PriceListWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +13,7 @@
 #include "app/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
+#include "state/PriceListState.h"
 #include "ui/PriceList.h"
 
 namespace qtui {
@@ -29,8 +30,8 @@ QLineEdit* priceField(Mirror& mirror, state::Element& price, QWidget* parent)
     edit->setFixedSize(62, kFieldHeight);
     edit->setAlignment(Qt::AlignRight);
     // Digits with an optional minus; the game decides whether the number is taken.
-    edit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]{0,10}")), edit));
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,10}")), edit));
     mirror.bind(price, [&price, edit] {
         const QString text = QString::fromStdString(price.caption());
         if (edit->text() != text)
@@ -52,10 +53,11 @@ QLineEdit* priceField(Mirror& mirror, state::Element& price, QWidget* parent)
 }  // namespace
 
 PriceListWindow::PriceListWindow(Mirror& mirror)
-    : QFrame(nullptr, Qt::Window | Qt::FramelessWindowHint), mirror_(mirror)
+    : QFrame(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , mirror_(mirror)
 {
     state::GameState& s = mirror.state();
-    setObjectName(QString::fromStdString(s.priceListWindow.name()));
+    setObjectName(QString::fromStdString(s.priceList.priceListWindow.name()));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setFixedSize(205, 177);
 
@@ -72,19 +74,19 @@ PriceListWindow::PriceListWindow(Mirror& mirror)
         state::Element& value;
         bool percent;
     } lines[] = {
-        {"Zlato", s.goldPrice, false},
-        {"Stříbro", s.silverPrice, false},
-        {"Bauxit", s.bauxitePrice, false},
-        {"Železo", s.ironPrice, false},
-        {"Rašeliny:", s.peatPercent, true},
-        {"Rudy:", s.orePercent, true},
-        {"Zlaté šperky", s.goldJewelleryPrice, false},
-        {"Stříbné šperky", s.silverJewelleryPrice, false},
-        {"Čistý hliník", s.aluminiumPrice, false},
-        {"Hutnické výrobky", s.metalProductsPrice, false},
-        {"Struska a odpad", s.slagPrice, false},
-        {"Uhlí:", s.coalPrice, false},
-        {"Voda:", s.waterPrice, false},
+        {"Zlato", s.priceList.goldPrice, false},
+        {"Stříbro", s.priceList.silverPrice, false},
+        {"Bauxit", s.priceList.bauxitePrice, false},
+        {"Železo", s.priceList.ironPrice, false},
+        {"Rašeliny:", s.priceList.peatPercent, true},
+        {"Rudy:", s.priceList.orePercent, true},
+        {"Zlaté šperky", s.priceList.goldJewelleryPrice, false},
+        {"Stříbné šperky", s.priceList.silverJewelleryPrice, false},
+        {"Čistý hliník", s.priceList.aluminiumPrice, false},
+        {"Hutnické výrobky", s.priceList.metalProductsPrice, false},
+        {"Struska a odpad", s.priceList.slagPrice, false},
+        {"Uhlí:", s.priceList.coalPrice, false},
+        {"Voda:", s.priceList.waterPrice, false},
     };
     int row = 0;
     for (const auto& line : lines) {
@@ -106,7 +108,7 @@ PriceListWindow::PriceListWindow(Mirror& mirror)
     close->setGeometry(64, 144, 75, 25);
     connect(close, &QPushButton::clicked, this, [this] { mirror_.click("TForm2.Button1"); });
 
-    const state::Element& window = s.priceListWindow;
+    const state::Element& window = s.priceList.priceListWindow;
     mirror.bind(window, [this, &window] {
         setWindowTitle(QString::fromStdString(window.caption()));
         if (window.visible() && !isVisible())

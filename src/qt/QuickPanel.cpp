@@ -8,6 +8,8 @@
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
 #include "qt/Widgets.h"
+#include "state/ClockState.h"
+#include "state/ViewState.h"
 
 namespace qtui {
 namespace {
@@ -61,24 +63,24 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent)
     for (const Action& action : kActions)
         addButton(action.name, action.caption, action.hint);
     state::GameState& s = mirror.state();
-    bindButton(mirror, s.speedButton, addButton("Button41", "", kSpeedHint));
-    bindButton(mirror, s.productionModeButton,
+    bindButton(mirror, s.view.speedButton, addButton("Button41", "", kSpeedHint));
+    bindButton(mirror, s.view.productionModeButton,
                addButton("Button42", "", "Zde zvolíte typ výroby továrny"));
 
     auto* warning = new PictureBox(this, PictureBox::Fit::Stretch);
     warning->setFixedSize(16, 16);
     row->addWidget(warning);
-    bindPicture(mirror, s.warningSign, warning);
+    bindPicture(mirror, s.view.warningSign, warning);
 
     auto* date = new QLabel(this);
     QFont bold = date->font();
     bold.setBold(true);
     date->setFont(bold);
     row->addWidget(date);
-    bindLabel(mirror, s.quickPanelDate, date);
+    bindLabel(mirror, s.clock.quickPanelDate, date);
     row->addStretch(1);
 
-    bindVisible(mirror, s.quickPanel, this);
+    bindVisible(mirror, s.view.quickPanel, this);
 }
 
 }  // namespace qtui

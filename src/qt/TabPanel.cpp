@@ -12,6 +12,9 @@
 #include "qt/Mirror.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
+#include "state/MessageState.h"
+#include "state/SettingsState.h"
+#include "state/ViewState.h"
 #include "ui/Settings.h"
 
 namespace qtui {
@@ -91,7 +94,9 @@ PageControl::PageControl(QWidget* parent) : QTabWidget(parent), bar_(new TabBar)
 }
 
 TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
-    : QFrame(parent), mirror_(mirror), pages_(new PageControl(this))
+    : QFrame(parent)
+    , mirror_(mirror)
+    , pages_(new PageControl(this))
 {
     setFrameStyle(QFrame::NoFrame);
     QFont small = font();
@@ -103,9 +108,10 @@ TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
             QIcon(mirror_.pictures().get("Tarvik\\Ikony\\karta" + std::to_string(i) + ".png"));
 
     state::GameState& s = mirror_.state();
-    sheets_ = {&s.vehicleTab,  &s.stocksTab,    &s.exportTab,      &s.upgradesTab,
-               &s.taxesTab,    &s.statementTab, &s.informationTab, &s.messagesTab,
-               &s.servicesTab, &s.menuTab,      &s.chanceTab};
+    sheets_ = {&s.view.vehicleTab,     &s.view.stocksTab,   &s.view.exportTab,
+               &s.view.upgradesTab,    &s.view.taxesTab,    &s.view.statementTab,
+               &s.view.informationTab, &s.view.messagesTab, &s.view.servicesTab,
+               &s.view.menuTab,        &s.view.chanceTab};
     for (state::TabSheet* sheet : sheets_) {
         auto* page = new QWidget;
         page->setObjectName(QString::fromStdString(sheet->name()));
@@ -122,7 +128,7 @@ TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
     pages_->installEventFilter(this);
     connect(pages_, &QTabWidget::tabBarClicked, this, [this](int index) { tabChosen(index); });
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!mirror_.flushing() && index != mirror_.state().pageControl.activeIndex())
+        if (!mirror_.flushing() && index != mirror_.state().view.pageControl.activeIndex())
             tabChosen(index);
     });
 }
@@ -132,20 +138,20 @@ void TabPanel::bindTabs()
     state::GameState& s = mirror_.state();
     for (int i = 0; i < kTabCount; ++i)
         mirror_.bind(*sheets_[static_cast<std::size_t>(i)], [this, i] { showTab(i); });
-    const state::CheckBox& iconsOnly = s.tabIconsOnly;
+    const state::CheckBox& iconsOnly = s.settings.tabIconsOnly;
     mirror_.bind(iconsOnly, [this, &iconsOnly] {
         pages_->bar()->setIconsOnly(iconsOnly.checked());
         for (int i = 0; i < kTabCount; ++i)
             showTab(i);
     });
-    const state::PageControl& control = s.pageControl;
+    const state::PageControl& control = s.view.pageControl;
     pages_->setObjectName(QString::fromStdString(control.name()));
     mirror_.bind(control, [this, &control] {
         if (control.activeIndex() >= 0)
             pages_->setCurrentIndex(control.activeIndex());
         pages_->setVisible(control.visible());
     });
-    const state::Panel& panel = s.bottomPanelExpanded;
+    const state::Panel& panel = s.settings.bottomPanel;
     setObjectName(QString::fromStdString(panel.name()));
     mirror_.bind(panel, [this, &panel] {
         setFixedHeight(panel.height());
@@ -178,7 +184,7 @@ void TabPanel::tabChosen(int index)
         return;
     mirror_.game().click(sheets_[static_cast<std::size_t>(index)]->name());
     // The game decides which tab is active; the strip shows that even if it refused.
-    mirror_.invalidate(mirror_.state().pageControl);
+    mirror_.invalidate(mirror_.state().view.pageControl);
     mirror_.flush();
 }
 
@@ -209,7 +215,7 @@ void TabPanel::buildMessagesPage(QWidget* page)
     auto* log = new QPlainTextEdit(page);
     log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(log);
-    bindMemo(mirror_, mirror_.state().messageLog, log, Follow::End);
+    bindMemo(mirror_, mirror_.state().messages.messageLog, log, Follow::End);
 }
 
 void TabPanel::buildMenuPage(QWidget* page)
@@ -249,10 +255,10 @@ void TabPanel::buildMenuPage(QWidget* page)
         const state::CheckBox& box;
         const char* hint;
     } settings[] = {
-        {s.balloonHelpOn, "Zapne/vypne oválné bubliny"},
-        {s.soundsOn, "Zapne/vypne zvuk"},
-        {s.quickPanelOn, nullptr},
-        {s.tabIconsOnly, "Zapne/vypne oválné bubliny"},
+        {s.settings.balloonHelpOn, "Zapne/vypne oválné bubliny"},
+        {s.settings.soundsOn, "Zapne/vypne zvuk"},
+        {s.settings.quickPanelOn, nullptr},
+        {s.settings.tabIconsOnly, "Zapne/vypne oválné bubliny"},
     };
     for (const auto& setting : settings) {
         auto* box = new SettingCheckBox(page);
@@ -268,11 +274,11 @@ void TabPanel::buildMenuPage(QWidget* page)
     row->addLayout(checks);
 
     auto* helpPanel = new VerticalCaption(page);
-    helpPanel->setObjectName(QString::fromStdString(s.helpPanel.name()));
+    helpPanel->setObjectName(QString::fromStdString(s.view.helpPanel.name()));
     helpPanel->setToolTip(QStringLiteral("Zobrazí/skryje nápovědu"));
     helpPanel->setFixedWidth(18);
     connect(helpPanel, &VerticalCaption::clicked, this, [this] { mirror_.click("Panel3"); });
-    const state::Element& panelElement = s.helpPanel;
+    const state::Element& panelElement = s.view.helpPanel;
     mirror_.bind(panelElement, [helpPanel, &panelElement] {
         helpPanel->setText(QString::fromStdString(panelElement.caption()));
         helpPanel->setVisible(panelElement.visible());
@@ -281,7 +287,7 @@ void TabPanel::buildMenuPage(QWidget* page)
 
     auto* help = new QPlainTextEdit(page);
     help->setToolTip(QStringLiteral("Nápověda podle předchozího základu"));
-    bindMemo(mirror_, s.helpTextVisible, help);
+    bindMemo(mirror_, s.settings.helpMemo, help);
     // The help text takes the room when shown; the stretch behind it keeps the row in place
     // when it is hidden.
     row->addWidget(help, 1000);

@@ -10,6 +10,9 @@
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
+#include "state/UpgradePriceState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 
 namespace qtui {
 namespace {
@@ -89,14 +92,17 @@ QGroupBox* vehicleUpgrades(Mirror& mirror, QWidget* parent)
         const state::Element* offer;
     } upgrades[] = {
         {"Kapacita:",
-         s.capacityUpgradePrice,
+         s.upgradePrices.capacityUpgradePrice,
          {{"Button6", "+1"}, {"Button8", "+5"}, {"Button9", "+10"}},
          nullptr},
-        {"Rychlost:", s.speedUpgradePrice, {{"Button3", "+"}}, nullptr},
-        {"Nový motor:", s.newEnginePrice, {{"Button7", "+"}}, nullptr},
-        {"Nová nádrž:", s.newTankPrice, {{"Button10", "+"}}, nullptr},
-        {"Koupit cisternu:", s.tankerPrice, {}, &s.tankerOnOffer},
-        {"Koupit\r\npancéřovaný vůz:", s.armouredCarPrice, {}, &s.armouredCarOnOffer},
+        {"Rychlost:", s.upgradePrices.speedUpgradePrice, {{"Button3", "+"}}, nullptr},
+        {"Nový motor:", s.upgradePrices.newEnginePrice, {{"Button7", "+"}}, nullptr},
+        {"Nová nádrž:", s.upgradePrices.newTankPrice, {{"Button10", "+"}}, nullptr},
+        {"Koupit cisternu:", s.upgradePrices.tankerPrice, {}, &s.vehicle.tankerOnOffer},
+        {"Koupit\r\npancéřovaný vůz:",
+         s.upgradePrices.armouredCarPrice,
+         {},
+         &s.vehicle.armouredCarOnOffer},
     };
     // Two upgrades a column: caption, price and buttons.
     int i = 0;
@@ -123,7 +129,7 @@ QGroupBox* vehicleUpgrades(Mirror& mirror, QWidget* parent)
         ++i;
     }
     grid->addWidget(captionLabel("Peníze:", group), 0, 9);
-    grid->addWidget(moneyLabel(mirror, s.vehicleMoney, group), 1, 9, Qt::AlignTop);
+    grid->addWidget(moneyLabel(mirror, s.view.vehicleMoney, group), 1, 9, Qt::AlignTop);
     for (int row = 0; row < 2; ++row)
         grid->setRowMinimumHeight(row, kRowHeight + 2);
     return group;
@@ -137,7 +143,7 @@ QGroupBox* factoryUpgrades(Mirror& mirror, QWidget* parent)
     column->setSpacing(1);
     QHBoxLayout* money = addRow(column);
     money->addWidget(captionLabel("Peníze:", group));
-    money->addWidget(moneyLabel(mirror, mirror.state().factoryMoney, group));
+    money->addWidget(moneyLabel(mirror, mirror.state().view.factoryMoney, group));
     money->addStretch(1);
     column->addStretch(1);
     return group;
@@ -151,11 +157,11 @@ void buildUpgradesPage(Mirror& mirror, QWidget* page)
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(2, 1, 2, 1);
     row->setSpacing(2);
-    QFrame* vehicle = band(mirror, s.vehicleUpgradesBand, page);
+    QFrame* vehicle = band(mirror, s.view.vehicleUpgradesBand, page);
     vehicle->layout()->addWidget(vehicleUpgrades(mirror, vehicle));
     vehicle->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     row->addWidget(vehicle);
-    QFrame* factory = band(mirror, s.factoryUpgradesBand, page);
+    QFrame* factory = band(mirror, s.view.factoryUpgradesBand, page);
     factory->layout()->addWidget(factoryUpgrades(mirror, factory));
     row->addWidget(factory, 1);
 }

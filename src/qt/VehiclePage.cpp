@@ -13,6 +13,9 @@
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
+#include "state/CargoState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 
 namespace qtui {
 namespace {
@@ -41,7 +44,7 @@ QSlider* speedSlider(Mirror& mirror, QWidget* parent)
     slider->setSingleStep(1);
     slider->setPageStep(1);
     slider->setFixedSize(110, kRowHeight + 2);
-    const state::TrackBar& speed = mirror.state().vehicleSpeed;
+    const state::TrackBar& speed = mirror.state().vehicle.speedSlider;
     slider->setObjectName(QString::fromStdString(speed.name()));
     mirror.bind(speed, [&speed, slider] {
         slider->setRange(speed.min(), speed.max());
@@ -79,7 +82,7 @@ QVBoxLayout* speedColumn(Mirror& mirror, QWidget* group)
     QHBoxLayout* speed = addRow(column);
     speed->addWidget(captionLabel("Rychlost:", group));
     auto* speedText = new QLabel(group);
-    bindLabel(mirror, s.speedText, speedText);
+    bindLabel(mirror, s.view.speedText, speedText);
     speed->addWidget(speedText, 1);
 
     // A click on any part of the saved speed stores the current speed. The number and its unit
@@ -90,7 +93,7 @@ QVBoxLayout* speedColumn(Mirror& mirror, QWidget* group)
     ClickLabel* value = clickLabel(mirror, "Label58", group);
     reserveWidth(value, "50");
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    bindLabel(mirror, s.savedSpeed, value);
+    bindLabel(mirror, s.vehicle.savedSpeed, value);
     ClickLabel* unit = clickLabel(mirror, "Label59", group);
     unit->setText(QStringLiteral("\\ 1Kliknutí"));
     saved->setSpacing(0);
@@ -116,9 +119,9 @@ QGridLayout* gaugeColumn(Mirror& mirror, QWidget* group)
         const state::Element* text;
         const char* hint;
     } rows[] = {
-        {"Stav:", s.technicalState, &s.technicalText, "Technický stav vozidla"},
-        {"Palivo:", s.fuelTank, &s.fuelText, nullptr},
-        {"4 km : +", s.distanceMeter, nullptr, "Míra pro 4 km jízdy"},
+        {"Stav:", s.vehicle.technicalState, &s.view.technicalText, "Technický stav vozidla"},
+        {"Palivo:", s.vehicle.fuelTank, &s.view.fuelText, nullptr},
+        {"4 km : +", s.vehicle.distanceMeter, nullptr, "Míra pro 4 km jízdy"},
     };
     int line = 0;
     for (const auto& row : rows) {
@@ -149,15 +152,15 @@ QGridLayout* cargoColumn(Mirror& mirror, QWidget* group)
     grid->setVerticalSpacing(1);
     auto* product = new QLabel(group);
     reserveWidth(product, "Stříbrné šperky");
-    bindLabel(mirror, s.cargoProductName, product);
+    bindLabel(mirror, s.cargo.cargoProductName, product);
     auto* load = new QLabel(group);
     reserveWidth(load, "100\\100Litrů");
-    bindLabel(mirror, s.cargoText, load);
+    bindLabel(mirror, s.view.cargoText, load);
     ClickLabel* trailer = clickLabel(mirror, "Label233", group);
     QFont link = trailer->font();
     link.setUnderline(true);
     trailer->setFont(link);
-    bindLabel(mirror, s.trailerType, trailer);
+    bindLabel(mirror, s.vehicle.trailerType, trailer);
     const struct {
         const char* caption;
         QLabel* value;
@@ -179,7 +182,7 @@ QGridLayout* cargoColumn(Mirror& mirror, QWidget* group)
 QGroupBox* vehicleGroup(Mirror& mirror, QWidget* page)
 {
     auto* group = new QGroupBox(page);
-    bindGroup(mirror, mirror.state().vehicleGroup, group);
+    bindGroup(mirror, mirror.state().view.vehicleGroup, group);
     auto* columns = new QHBoxLayout(group);
     columns->setContentsMargins(2, 0, 2, 1);
     columns->setSpacing(4);
@@ -194,7 +197,7 @@ QGroupBox* trailerGroup(Mirror& mirror, QWidget* page)
 {
     state::GameState& s = mirror.state();
     auto* group = new QGroupBox(page);
-    bindGroup(mirror, s.trailerGroup, group);
+    bindGroup(mirror, s.view.trailerGroup, group);
     auto* columns = new QHBoxLayout(group);
     columns->setContentsMargins(3, 0, 3, 1);
     columns->setSpacing(6);
@@ -208,11 +211,16 @@ QGroupBox* trailerGroup(Mirror& mirror, QWidget* page)
         const char* caption;
         const state::Element& value;
     } answers[] = {
-        {"Zlato a R.:", s.canCarryGold},         {"Stříbro a R.:", s.canCarrySilver},
-        {"Bauxit a R.:", s.canCarryBauxite},     {"Železo a R.:", s.canCarryIron},
-        {"Uhlí:", s.canCarryCoal},               {"Struska:", s.canCarrySlag},
-        {"Zlat./stří. šp.:", s.canCarryJewellery}, {"Čistý hliník:", s.canCarryAluminium},
-        {"Hutnick. výr.:", s.canCarryMetalProducts}, {"Voda:", s.canCarryWater},
+        {"Zlato a R.:", s.vehicle.canCarryGold},
+        {"Stříbro a R.:", s.vehicle.canCarrySilver},
+        {"Bauxit a R.:", s.vehicle.canCarryBauxite},
+        {"Železo a R.:", s.vehicle.canCarryIron},
+        {"Uhlí:", s.vehicle.canCarryCoal},
+        {"Struska:", s.vehicle.canCarrySlag},
+        {"Zlat./stří. šp.:", s.vehicle.canCarryJewellery},
+        {"Čistý hliník:", s.vehicle.canCarryAluminium},
+        {"Hutnick. výr.:", s.vehicle.canCarryMetalProducts},
+        {"Voda:", s.vehicle.canCarryWater},
     };
     constexpr int kRows = 3;
     int cell = 1;
@@ -244,13 +252,13 @@ QGroupBox* trailerGroup(Mirror& mirror, QWidget* page)
     panel->setFont(bold);
     panel->setMinimumHeight(kRowHeight - 1);
     reserveWidth(panel, "Pancéřovaný vůz");
-    bindLabel(mirror, s.trailerTypePanel, panel);
+    bindLabel(mirror, s.view.trailerTypePanel, panel);
     typeLayout->addWidget(panel);
     side->addWidget(type);
     auto* back = new QPushButton(group);
     back->setFocusPolicy(Qt::NoFocus);
     back->setFixedHeight(kRowHeight - 2);
-    bindButton(mirror, s.trailerViewBack, back);
+    bindButton(mirror, s.view.trailerViewBack, back);
     QObject::connect(back, &QPushButton::clicked, back, [&mirror] { mirror.click("Panel14"); });
     side->addWidget(back);
     columns->addLayout(side);
@@ -266,7 +274,7 @@ void buildVehiclePage(Mirror& mirror, QWidget* page)
     row->setSpacing(3);
     row->addWidget(vehicleGroup(mirror, page));
     row->addWidget(trailerGroup(mirror, page));
-    QGroupBox* haul = radioGroup(mirror, mirror.state().haulMode, "RadioGroup1Click", page);
+    QGroupBox* haul = radioGroup(mirror, mirror.state().vehicle.haulMode, "RadioGroup1Click", page);
     haul->setToolTip(multiLine(kHaulHint));
     row->addWidget(haul);
     row->addStretch(1);

@@ -105,9 +105,8 @@ void Gauge::setColour(Colour colour)
     touch();
 }
 
-CheckBox::CheckBox(ElementList& list, std::string name, std::string caption, bool checked)
+CheckBox::CheckBox(ElementList& list, std::string name, std::string caption)
     : Element(list, std::move(name), std::move(caption))
-    , checked_(checked)
 {
 }
 
@@ -120,10 +119,9 @@ void CheckBox::setChecked(bool checked)
 }
 
 RadioGroup::RadioGroup(ElementList& list, std::string name, std::string caption,
-                       std::vector<std::string> items, int index)
+                       std::vector<std::string> items)
     : Element(list, std::move(name), std::move(caption))
     , items_(std::move(items))
-    , index_(index)
 {
 }
 
@@ -142,9 +140,9 @@ std::string RadioGroup::selectedText() const
     return index_ >= 0 ? items_[static_cast<std::size_t>(index_)] : std::string();
 }
 
-TrackBar::TrackBar(ElementList& list, std::string name, int position, int minimum, int maximum)
+TrackBar::TrackBar(ElementList& list, std::string name, int minimum, int maximum)
     : Element(list, std::move(name))
-    , position_(position)
+    , position_(minimum)
     , min_(minimum)
     , max_(maximum)
 {
@@ -213,11 +211,7 @@ void ScrollBox::setScroll(int x, int y)
     touch();
 }
 
-Panel::Panel(ElementList& list, std::string name, int height)
-    : Element(list, std::move(name))
-    , height_(height)
-{
-}
+Panel::Panel(ElementList& list, std::string name) : Element(list, std::move(name)) {}
 
 void Panel::setHeight(int height)
 {

@@ -84,20 +84,20 @@ private:
 
 class CheckBox : public Element {
 public:
-    CheckBox(ElementList& list, std::string name, std::string caption, bool checked);
+    CheckBox(ElementList& list, std::string name, std::string caption);
     bool checked() const { return checked_; }
     void setChecked(bool checked);
     void toggle() { setChecked(!checked_); }
 
 private:
-    bool checked_;
+    bool checked_ = false;
 };
 
 // A radio group: the selected item, -1 for none.
 class RadioGroup : public Element {
 public:
     RadioGroup(ElementList& list, std::string name, std::string caption,
-               std::vector<std::string> items, int index);
+               std::vector<std::string> items);
     int index() const { return index_; }
     void setIndex(int index);
     const std::vector<std::string>& items() const { return items_; }
@@ -106,13 +106,13 @@ public:
 
 private:
     std::vector<std::string> items_;
-    int index_;
+    int index_ = -1;
 };
 
 // A slider with a position kept between its minimum and maximum.
 class TrackBar : public Element {
 public:
-    TrackBar(ElementList& list, std::string name, int position, int minimum, int maximum);
+    TrackBar(ElementList& list, std::string name, int minimum, int maximum);
     int position() const { return position_; }
     int min() const { return min_; }
     int max() const { return max_; }
@@ -159,12 +159,12 @@ private:
 // A panel whose height decides whether it is expanded.
 class Panel : public Element {
 public:
-    Panel(ElementList& list, std::string name, int height);
+    Panel(ElementList& list, std::string name);
     int height() const { return height_; }
     void setHeight(int height);
 
 private:
-    int height_;
+    int height_ = 0;
 };
 
 // A picture element: the relative data path of the picture it shows, empty for none.

@@ -52,6 +52,8 @@ std::string readValue(const NamedValue& value)
         return formatNumber(*value.number);
     if (value.text)
         return *value.text;
+    if (!value.element)
+        return {};
     const Element& e = *value.element;
     switch (value.attr) {
     case Attr::Caption: return e.caption();
@@ -69,8 +71,8 @@ std::string readValue(const NamedValue& value)
     case Attr::ScrollX: return formatNumber(static_cast<const ScrollBox&>(e).scrollX());
     case Attr::ScrollY: return formatNumber(static_cast<const ScrollBox&>(e).scrollY());
     case Attr::Height: return formatNumber(static_cast<const Panel&>(e).height());
+    default: return {};
     }
-    return {};
 }
 
 void writeValue(const NamedValue& value, const std::string& text)
@@ -83,6 +85,8 @@ void writeValue(const NamedValue& value, const std::string& text)
         *value.text = text;
         return;
     }
+    if (!value.element)
+        throw std::invalid_argument(value.name + " has no value of its own");
     Element& e = *value.element;
     switch (value.attr) {
     case Attr::Caption: e.setCaption(text); return;
@@ -108,6 +112,7 @@ void writeValue(const NamedValue& value, const std::string& text)
         return;
     }
     case Attr::Height: static_cast<Panel&>(e).setHeight(number(text)); return;
+    default: return;
     }
 }
 

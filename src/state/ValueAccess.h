@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/GameState.h"
+#include "state/NamedValue.h"
 
 namespace state {
 

@@ -2,26 +2,28 @@
 
 #include "app/Game.h"
 #include "app/Speed.h"
+#include "state/ClockState.h"
 #include "state/Number.h"
+#include "state/PriceListState.h"
 
 namespace ui {
 
 void Button5Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    s.timeSpeed.setCaption("10");
+    s.clock.timeSpeed.setCaption("10");
     app::Label240Click(game);
-    s.mainWindow.setVisible(false);
-    s.priceListWindow.setVisible(true);
+    s.priceList.mainWindow.setVisible(false);
+    s.priceList.priceListWindow.setVisible(true);
 }
 
 void closePriceList(app::Game& game)
 {
     state::GameState& s = game.state();
-    s.timeSpeed.setCaption("0");
+    s.clock.timeSpeed.setCaption("0");
     app::Label240Click(game);
-    s.priceListWindow.setVisible(false);
-    s.mainWindow.setVisible(true);
+    s.priceList.priceListWindow.setVisible(false);
+    s.priceList.mainWindow.setVisible(true);
 }
 
 bool setPrice(app::Game&, state::Element& field, const std::string& text)

@@ -1,6 +1,10 @@
 #include "ui/Settings.h"
 
 #include "app/Game.h"
+#include "state/FinanceState.h"
+#include "state/SettingsState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 
 namespace ui {
 namespace {
@@ -13,32 +17,32 @@ constexpr int kCollapsedPanelHeight = 25;
 void selectTab(app::Game& game, int index)
 {
     state::GameState& s = game.state();
-    if (s.pageControl.activeIndex() == index)
+    if (s.view.pageControl.activeIndex() == index)
         return;
-    s.pageControl.setActiveIndex(index);
-    if (s.bottomPanelExpanded.height() < kFullPanelHeight)
-        s.bottomPanelExpanded.setHeight(kFullPanelHeight);
+    s.view.pageControl.setActiveIndex(index);
+    if (s.settings.bottomPanel.height() < kFullPanelHeight)
+        s.settings.bottomPanel.setHeight(kFullPanelHeight);
     // The upgrades tab opened anew shows both bands, unless the armoured car's conversion
     // keeps the vehicle band away.
-    if (index == kUpgradesTab && s.conversionActive == 0) {
-        s.vehicleUpgradesBand.setVisible(true);
-        s.factoryUpgradesBand.setVisible(true);
+    if (index == kUpgradesTab && s.vehicle.conversionActive == 0) {
+        s.view.vehicleUpgradesBand.setVisible(true);
+        s.view.factoryUpgradesBand.setVisible(true);
     }
-    s.vehicleMoney.setCaption(s.money.caption());
-    s.factoryMoney.setCaption(s.money.caption());
+    s.view.vehicleMoney.setCaption(s.finance.money.caption());
+    s.view.factoryMoney.setCaption(s.finance.money.caption());
 }
 
 void collapseTabs(app::Game& game)
 {
     state::GameState& s = game.state();
-    s.bottomPanelExpanded.setHeight(kCollapsedPanelHeight);
-    s.pageControl.setActiveIndex(-1);
+    s.settings.bottomPanel.setHeight(kCollapsedPanelHeight);
+    s.view.pageControl.setActiveIndex(-1);
 }
 
 void Help1Click(app::Game& game)
 {
     selectTab(game, kMenuTab);
-    game.state().helpTextVisible.setVisible(true);
+    game.state().settings.helpMemo.setVisible(true);
 }
 
 void menu1Click(app::Game& game) { selectTab(game, kMenuTab); }
@@ -47,33 +51,33 @@ void Sluby1Click(app::Game& game) { selectTab(game, kServicesTab); }
 
 void Panel3Click(app::Game& game)
 {
-    state::Memo& help = game.state().helpTextVisible;
+    state::Memo& help = game.state().settings.helpMemo;
     help.setVisible(!help.visible());
 }
 
 void CheckBox4Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    s.quickPanel.setVisible(s.quickPanelOn.checked());
+    s.view.quickPanel.setVisible(s.settings.quickPanelOn.checked());
 }
 
-void Zvukmen1Click(app::Game& game) { game.state().soundsOn.toggle(); }
+void Zvukmen1Click(app::Game& game) { game.state().settings.soundsOn.toggle(); }
 
 void Panrychakmen1Click(app::Game& game)
 {
-    game.state().quickPanelOn.toggle();
+    game.state().settings.quickPanelOn.toggle();
     CheckBox4Click(game);
 }
 
-void Zobpouikkaretmen1Click(app::Game& game) { game.state().tabIconsOnly.toggle(); }
+void Zobpouikkaretmen1Click(app::Game& game) { game.state().settings.tabIconsOnly.toggle(); }
 
-void Zapsysbublmen1Click(app::Game& game) { game.state().balloonHelpOn.toggle(); }
+void Zapsysbublmen1Click(app::Game& game) { game.state().settings.balloonHelpOn.toggle(); }
 
-void Vezassur1Click(app::Game& game) { game.state().stockViewAll.toggle(); }
+void Vezassur1Click(app::Game& game) { game.state().settings.stockViewAll.toggle(); }
 
 void prodsur1Click(app::Game& game)
 {
-    state::RadioGroup& view = game.state().stockView;
+    state::RadioGroup& view = game.state().settings.stockView;
     const int next = view.index() + 1;
     view.setIndex(next < static_cast<int>(view.items().size()) ? next : 0);
 }

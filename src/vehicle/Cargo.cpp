@@ -2,7 +2,15 @@
 
 #include "app/Game.h"
 #include "economy/Products.h"
+#include "state/CargoState.h"
+#include "state/FactoryState.h"
+#include "state/FinanceState.h"
+#include "state/MineState.h"
 #include "state/Number.h"
+#include "state/ServiceState.h"
+#include "state/StatementState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 #include "vehicle/Movement.h"
 
 namespace vehicle {
@@ -13,7 +21,8 @@ constexpr const char* kNoStoreName = "Gauge44";
 // Whether the load on the truck came from this route's source.
 bool loadFrom(const state::GameState& s, const state::Gauge& source)
 {
-    return s.cargoSourceStore == &source || s.cargoSourceName.caption() == source.name();
+    return s.cargo.cargoSourceStore == &source ||
+           s.cargo.cargoSourceName.caption() == source.name();
 }
 
 // The truck may take from this source: it is empty, or its load came from here. A load whose
@@ -23,39 +32,40 @@ bool mayLoadFrom(const state::GameState& s, const state::Gauge& source)
 {
     if (loadFrom(s, source))
         return true;
-    return s.cargoSourceStore == &s.noStore && s.cargoSourceName.is(kNoStoreName);
+    return s.cargo.cargoSourceStore == &s.cargo.noStore && s.cargo.cargoSourceName.is(kNoStoreName);
 }
 
 void setEscortNeed(state::GameState& s)
 {
-    s.securityEscortButton.setCaption(s.trailerType.is("Pancéřovaný vůz") ? "1" : "0");
+    s.services.securityEscortButton.setCaption(s.vehicle.trailerType.is("Pancéřovaný vůz") ? "1"
+                                                                                           : "0");
 }
 
 // The number and name of the load follow the cargo gauge's colour.
 void nameTheLoad(app::Game& game)
 {
     economy::produktzbarvynacislo1Click(game);
-    game.state().cargoProductNumber.setNum(game.state().currentProductNumber);
+    game.state().cargo.cargoProductNumber.setNum(game.state().cargo.currentProductNumber);
     economy::cislonaprodukt1Click(game);
 }
 
 void load(app::Game& game, const Route& route)
 {
     state::GameState& s = game.state();
-    state::Gauge& source = s.*route.source;
-    if (!(s.*route.canCarry).is("Ano") ||
-        s.factoryOutputSelection.caption() != route.requiredSelection || !mayLoadFrom(s, source) ||
-        !truckAt(game, route.sourcePlace) || source.value() < 1 ||
-        s.cargoAmount.value() >= s.cargoCapacity.max() ||
-        (s.*route.availability).fontColour() != state::kBlue)
+    state::Gauge& source = route.source(s);
+    if (!route.canCarry(s).is("Ano") ||
+        s.factory.factoryOutputSelection.caption() != route.requiredSelection ||
+        !mayLoadFrom(s, source) || !truckAt(game, route.sourcePlace) || source.value() < 1 ||
+        s.cargo.truckLoad.value() >= s.cargo.truckLoad.max() ||
+        route.availability(s).fontColour() != state::kBlue)
         return;
     setEscortNeed(s);
-    s.securityEscortPrice.setNum((s.*route.price).num() / 5);
-    s.cargoSourceStore = &source;
-    s.cargoSourceName.setCaption(source.name());
-    s.cargoAmount.add(1);
+    s.services.securityEscortPrice.setNum(route.price(s).num() / 5);
+    s.cargo.cargoSourceStore = &source;
+    s.cargo.cargoSourceName.setCaption(source.name());
+    s.cargo.truckLoad.add(1);
     source.add(-1);
-    s.cargoAmount.setColour(source.colour());
+    s.cargo.truckLoad.setColour(source.colour());
     nameTheLoad(game);
     economy::produktbarva1Click(game);
 }
@@ -63,28 +73,28 @@ void load(app::Game& game, const Route& route)
 void unload(app::Game& game, const Route& route)
 {
     state::GameState& s = game.state();
-    state::Gauge& destination = s.*route.destination;
-    if (!(s.*route.canCarry).is("Ano") || !loadFrom(s, s.*route.source) ||
-        !truckAt(game, route.destinationPlace) || s.cargoAmount.value() <= 0 ||
-        s.factoryWater.value() < 1 || destination.value() >= destination.max())
+    state::Gauge& destination = route.destination(s);
+    if (!route.canCarry(s).is("Ano") || !loadFrom(s, route.source(s)) ||
+        !truckAt(game, route.destinationPlace) || s.cargo.truckLoad.value() <= 0 ||
+        s.factory.factoryWater.value() < 1 || destination.value() >= destination.max())
         return;
-    s.cargoAmount.add(-1);
+    s.cargo.truckLoad.add(-1);
     destination.add(1);
-    const std::int64_t price = (s.*route.price).num();
-    const std::int64_t percent = (s.*route.percent).num();
+    const std::int64_t price = route.price(s).num();
+    const std::int64_t percent = route.percent(s).num();
     const std::int32_t gain = state::wrap32(price * (percent / 10) / 10);
-    s.money.addNum(gain);
-    s.monthlyProfitTax.addNum(static_cast<std::int64_t>(s.profitTaxRatePercent.num()) * gain / 10 /
-                              10);
-    s.statementProfit.addNum(gain);
-    if (s.stkEcologicalButton.is("0"))
-        s.ecoBonusHaler.addNum(percent == 100 ? price * 3 : price * percent / 10 * 3 / 10);
-    (s.*route.exportFrequency).add(game.random()(route.exportRange));
-    if (s.cargoAmount.value() == 0) {
+    s.finance.money.addNum(gain);
+    s.finance.monthlyProfitTax.addNum(
+        static_cast<std::int64_t>(s.finance.profitTaxRatePercent.num()) * gain / 10 / 10);
+    s.statement.statementProfit.addNum(gain);
+    if (s.finance.stkEcologicalButton.is("0"))
+        s.finance.ecoBonusHaler.addNum(percent == 100 ? price * 3 : price * percent / 10 * 3 / 10);
+    route.exportFrequency(s).add(game.random()(route.exportRange));
+    if (s.cargo.truckLoad.value() == 0) {
         setEscortNeed(s);
-        s.cargoSourceStore = &s.noStore;
-        s.cargoAmount.setColour(state::kBlack);
-        s.cargoSourceName.setCaption(kNoStoreName);
+        s.cargo.cargoSourceStore = &s.cargo.noStore;
+        s.cargo.truckLoad.setColour(state::kBlack);
+        s.cargo.cargoSourceName.setCaption(kNoStoreName);
         nameTheLoad(game);
     }
 }
@@ -100,7 +110,7 @@ void evaluateAll(app::Game& game, const std::array<Route, N>& routes)
 
 void evaluateRoute(app::Game& game, const Route& route)
 {
-    game.state().loadTrailerType = game.state().trailerType.caption();
+    game.state().cargo.loadTrailerType = game.state().vehicle.trailerType.caption();
     load(game, route);
     unload(game, route);
 }
@@ -108,25 +118,25 @@ void evaluateRoute(app::Game& game, const Route& route)
 void loadingStep(app::Game& game)
 {
     state::GameState& s = game.state();
-    switch (s.haulMode.index()) {
+    switch (s.vehicle.haulMode.index()) {
     case 0:
         // The coal mine and the well are always available while their routes run.
         evaluateRoute(game, kOreRoutes[0]);
         evaluateRoute(game, kOreRoutes[1]);
         evaluateRoute(game, kOreRoutes[2]);
         evaluateRoute(game, kOreRoutes[3]);
-        s.coalMineLabelColour.setFontColour(state::kBlue);
+        s.mines.coalMineLabelColour.setFontColour(state::kBlue);
         evaluateRoute(game, kOreRoutes[4]);
-        s.coalMineLabelColour.setFontColour(state::kGrey);
-        s.wellLabelColour.setFontColour(state::kBlue);
+        s.mines.coalMineLabelColour.setFontColour(state::kGrey);
+        s.mines.wellLabelColour.setFontColour(state::kBlue);
         evaluateRoute(game, kOreRoutes[5]);
-        s.wellLabelColour.setFontColour(state::kGrey);
+        s.mines.wellLabelColour.setFontColour(state::kGrey);
         break;
     case 1: evaluateAll(game, kPeatRoutes); break;
     case 2: {
-        state::Element* captions[] = {&s.slagCaption, &s.goldJewelleryCaption,
-                                      &s.silverJewelleryCaption, &s.aluminiumCaption,
-                                      &s.metalProductsCaption};
+        state::Element* captions[] = {&s.view.slagCaption, &s.view.goldJewelleryCaption,
+                                      &s.view.silverJewelleryCaption, &s.view.aluminiumCaption,
+                                      &s.view.metalProductsCaption};
         for (state::Element* caption : captions)
             caption->setFontColour(state::kBlue);
         evaluateAll(game, kFinalRoutes);
@@ -142,49 +152,51 @@ void Vyloit1Click(app::Game& game)
 {
     state::GameState& s = game.state();
     // A new game's pile names no store yet, just as one picked up again.
-    const bool noPileSource = s.pileSourceName.is(kNoStoreName) || s.pileSourceName.is("Label291");
-    if (s.dumpedPile.visible() || s.cargoAmount.value() < 1 || !noPileSource)
+    const bool noPileSource =
+        s.cargo.pileSourceName.is(kNoStoreName) || s.cargo.pileSourceName.is("Label291");
+    if (s.cargo.dumpedPile.visible() || s.cargo.truckLoad.value() < 1 || !noPileSource)
         return;
-    state::Gauge& pile = s.dumpedPile;
+    state::Gauge& pile = s.cargo.dumpedPile;
     pile.setVisible(true);
-    pile.setMax(s.cargoCapacity.max());
-    pile.setValue(s.cargoAmount.value());
-    pile.setColour(s.cargoAmount.colour());
-    pile.setLeft(s.truckX.left());
-    pile.setTop(s.truckY.top());
-    s.pileSourceName.setCaption(s.cargoSourceName.caption());
-    s.cargoSourceName.setCaption(kNoStoreName);
-    s.cargoAmount.setValue(0);
-    s.pileTrailerType = s.loadTrailerType;
-    s.previousCargoProductNumber.setCaption(s.cargoProductNumber.caption());
-    s.cargoSourceStore = &s.noStore;
-    s.cargoAmount.setColour(state::kBlack);
-    s.cargoProductNumber.setNum(economy::kNothing);
+    pile.setMax(s.cargo.truckLoad.max());
+    pile.setValue(s.cargo.truckLoad.value());
+    pile.setColour(s.cargo.truckLoad.colour());
+    pile.setLeft(s.vehicle.truck.left());
+    pile.setTop(s.vehicle.truck.top());
+    s.cargo.pileSourceName.setCaption(s.cargo.cargoSourceName.caption());
+    s.cargo.cargoSourceName.setCaption(kNoStoreName);
+    s.cargo.truckLoad.setValue(0);
+    s.cargo.pileTrailerType = s.cargo.loadTrailerType;
+    s.cargo.previousCargoProductNumber.setCaption(s.cargo.cargoProductNumber.caption());
+    s.cargo.cargoSourceStore = &s.cargo.noStore;
+    s.cargo.truckLoad.setColour(state::kBlack);
+    s.cargo.cargoProductNumber.setNum(economy::kNothing);
     economy::cislonaprodukt1Click(game);
 }
 
 void vzithromadu1Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    state::Gauge& pile = s.dumpedPile;
-    if (!pile.visible() || s.cargoAmount.value() != 0 || s.truckX.left() != pile.left() ||
-        s.truckY.top() != pile.top() || !s.cargoSourceName.is(kNoStoreName) ||
-        s.loadTrailerType != s.pileTrailerType)
+    state::Gauge& pile = s.cargo.dumpedPile;
+    if (!pile.visible() || s.cargo.truckLoad.value() != 0 ||
+        s.vehicle.truck.left() != pile.left() || s.vehicle.truck.top() != pile.top() ||
+        !s.cargo.cargoSourceName.is(kNoStoreName) ||
+        s.cargo.loadTrailerType != s.cargo.pileTrailerType)
         return;
-    s.cargoAmount.setValue(pile.value());
-    s.cargoAmount.setColour(pile.colour());
+    s.cargo.truckLoad.setValue(pile.value());
+    s.cargo.truckLoad.setColour(pile.colour());
     pile.setValue(0);
     pile.setVisible(false);
-    s.cargoSourceName.setCaption(s.pileSourceName.caption());
-    s.pileSourceName.setCaption(kNoStoreName);
+    s.cargo.cargoSourceName.setCaption(s.cargo.pileSourceName.caption());
+    s.cargo.pileSourceName.setCaption(kNoStoreName);
     economy::produktzbarvynacislo1Click(game);
-    s.cargoProductNumber.setCaption(s.previousCargoProductNumber.caption());
+    s.cargo.cargoProductNumber.setCaption(s.cargo.previousCargoProductNumber.caption());
     economy::cislonaprodukt1Click(game);
-    s.previousCargoProductNumber.setNum(economy::kNothing);
+    s.cargo.previousCargoProductNumber.setNum(economy::kNothing);
 }
 
-void RudyI1Click(app::Game& game) { game.state().haulMode.setIndex(0); }
-void RaelinyII1Click(app::Game& game) { game.state().haulMode.setIndex(1); }
-void Konenprodukty1Click(app::Game& game) { game.state().haulMode.setIndex(2); }
+void RudyI1Click(app::Game& game) { game.state().vehicle.haulMode.setIndex(0); }
+void RaelinyII1Click(app::Game& game) { game.state().vehicle.haulMode.setIndex(1); }
+void Konenprodukty1Click(app::Game& game) { game.state().vehicle.haulMode.setIndex(2); }
 
 }  // namespace vehicle

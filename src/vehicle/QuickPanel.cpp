@@ -3,6 +3,9 @@
 #include <array>
 
 #include "app/Game.h"
+#include "state/FactoryState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 
 namespace vehicle {
 namespace {
@@ -18,8 +21,8 @@ constexpr const char* kTakeTipper = "Vezměte korbu.";
 void setUpHaul(app::Game& game, const char* selection, int haulMode, const char* advice)
 {
     state::GameState& s = game.state();
-    s.factoryOutputSelection.setCaption(selection);
-    s.haulMode.setIndex(haulMode);
+    s.factory.factoryOutputSelection.setCaption(selection);
+    s.vehicle.haulMode.setIndex(haulMode);
     game.message(advice);
 }
 
@@ -30,12 +33,13 @@ bool isJewellery(int index) { return index == 1 || index == 2; }
 void Label224Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    s.factoryOutputIndex = s.factoryOutputIndex + 1 >= static_cast<int>(kSelections.size())
-                               ? 0
-                               : s.factoryOutputIndex + 1;
-    const char* text = kSelections[static_cast<std::size_t>(s.factoryOutputIndex)];
-    s.factoryOutputSelection.setCaption(text);
-    s.statusBar.setCaption(text);
+    s.factory.factoryOutputIndex =
+        s.factory.factoryOutputIndex + 1 >= static_cast<int>(kSelections.size())
+            ? 0
+            : s.factory.factoryOutputIndex + 1;
+    const char* text = kSelections[static_cast<std::size_t>(s.factory.factoryOutputIndex)];
+    s.factory.factoryOutputSelection.setCaption(text);
+    s.view.statusBar.setCaption(text);
 }
 
 void Button33Click(app::Game& game) { setUpHaul(game, kSelections[0], 0, kTakeTipper); }
@@ -47,10 +51,10 @@ void Button37Click(app::Game& game)
 {
     state::GameState& s = game.state();
     Label224Click(game);
-    while (isJewellery(s.factoryOutputIndex))
+    while (isJewellery(s.factory.factoryOutputIndex))
         Label224Click(game);
     game.message(kTakeTipper);
-    s.haulMode.setIndex(2);
+    s.vehicle.haulMode.setIndex(2);
 }
 
 void Button38Click(app::Game& game)
@@ -58,14 +62,14 @@ void Button38Click(app::Game& game)
     state::GameState& s = game.state();
     do
         Label224Click(game);
-    while (!isJewellery(s.factoryOutputIndex));
+    while (!isJewellery(s.factory.factoryOutputIndex));
     game.message("Zajeďte pro pacéřovaný vůz kvůli šperkům.");
-    s.haulMode.setIndex(2);
+    s.vehicle.haulMode.setIndex(2);
 }
 
 void Button42Click(app::Game& game)
 {
-    state::RadioGroup& mode = game.state().productionMode;
+    state::RadioGroup& mode = game.state().factory.productionMode;
     mode.setIndex(mode.index() + 1 >= static_cast<int>(mode.items().size()) ? 0 : mode.index() + 1);
 }
 

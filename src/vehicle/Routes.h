@@ -3,7 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "state/CargoState.h"
+#include "state/ExportState.h"
+#include "state/FactoryState.h"
 #include "state/GameState.h"
+#include "state/MineState.h"
+#include "state/PriceListState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 #include "vehicle/MapPlaces.h"
 
 namespace vehicle {
@@ -11,75 +18,106 @@ namespace vehicle {
 // One source-to-destination connection of the haul, with what it pays.
 struct Route {
     std::string_view product;
-    state::Element state::GameState::*canCarry;
-    state::Gauge state::GameState::*source;
+    state::Element& (*canCarry)(state::GameState&);
+    state::Gauge& (*source)(state::GameState&);
     PlaceId sourcePlace;
     // The source is available while this caption is blue.
-    state::Element state::GameState::*availability;
-    state::Gauge state::GameState::*destination;
+    state::Element& (*availability)(state::GameState&);
+    state::Gauge& (*destination)(state::GameState&);
     PlaceId destinationPlace;
-    state::Element state::GameState::*price;
-    state::Element state::GameState::*percent;
-    state::Gauge state::GameState::*exportFrequency;
+    state::Element& (*price)(state::GameState&);
+    state::Element& (*percent)(state::GameState&);
+    state::Gauge& (*exportFrequency)(state::GameState&);
     int exportRange;
     std::string_view requiredSelection;
 };
 
-using S = state::GameState;
+// The element a route field names, as a function of the state.
+#define ROUTE_ELEMENT(group, member)                                                               \
+    [](state::GameState& s) -> state::Element& { return s.group.member; }
+#define ROUTE_GAUGE(group, member)                                                                 \
+    [](state::GameState& s) -> state::Gauge& { return s.group.member; }
 
 inline constexpr std::string_view kSupplySelection = "Dodávka\rsurovin";
 
 // The routes of haul mode 0 (ores), in the order they are evaluated.
 inline constexpr std::array<Route, 6> kOreRoutes{{
-    {"gold ore", &S::canCarryGold, &S::goldMineStock, kGoldMine, &S::goldMineOwned, &S::factoryGold,
-     kFactory, &S::goldPrice, &S::orePercent, &S::goldExportFrequency, 50, kSupplySelection},
-    {"silver ore", &S::canCarrySilver, &S::silverMineStock, kSilverMine, &S::silverMineOwned,
-     &S::factorySilver, kFactory, &S::silverPrice, &S::orePercent, &S::silverExportFrequency, 50,
-     kSupplySelection},
-    {"bauxite", &S::canCarryBauxite, &S::bauxiteMineStock, kBauxiteMine, &S::bauxiteMineOwned,
-     &S::factoryBauxite, kFactory, &S::bauxitePrice, &S::orePercent, &S::bauxiteExportFrequency, 50,
-     kSupplySelection},
-    {"iron ore", &S::canCarryIron, &S::ironMineStock, kIronMine, &S::ironMineOwned, &S::factoryIron,
-     kFactory, &S::ironPrice, &S::orePercent, &S::ironExportFrequency, 50, kSupplySelection},
-    {"coal", &S::canCarryCoal, &S::coalMineStock, kCoalMine, &S::coalMineLabelColour,
-     &S::factoryCoal, kFactory, &S::coalPrice, &S::orePercent, &S::coalExportFrequency, 50,
-     kSupplySelection},
-    {"water", &S::canCarryWater, &S::wellWater, kWell, &S::wellLabelColour, &S::factoryWater,
-     kFactory, &S::waterPrice, &S::orePercent, &S::waterExportFrequency, 55, kSupplySelection},
+    {"gold ore", ROUTE_ELEMENT(vehicle, canCarryGold), ROUTE_GAUGE(mines, goldMineStock), kGoldMine,
+     ROUTE_ELEMENT(mines, goldMineOwned), ROUTE_GAUGE(factory, factoryGold), kFactory,
+     ROUTE_ELEMENT(priceList, goldPrice), ROUTE_ELEMENT(priceList, orePercent),
+     ROUTE_GAUGE(exports, goldExportFrequency), 50, kSupplySelection},
+    {"silver ore", ROUTE_ELEMENT(vehicle, canCarrySilver), ROUTE_GAUGE(mines, silverMineStock),
+     kSilverMine, ROUTE_ELEMENT(mines, silverMineOwned), ROUTE_GAUGE(factory, factorySilver),
+     kFactory, ROUTE_ELEMENT(priceList, silverPrice), ROUTE_ELEMENT(priceList, orePercent),
+     ROUTE_GAUGE(exports, silverExportFrequency), 50, kSupplySelection},
+    {"bauxite", ROUTE_ELEMENT(vehicle, canCarryBauxite), ROUTE_GAUGE(mines, bauxiteMineStock),
+     kBauxiteMine, ROUTE_ELEMENT(mines, bauxiteMineOwned), ROUTE_GAUGE(factory, factoryBauxite),
+     kFactory, ROUTE_ELEMENT(priceList, bauxitePrice), ROUTE_ELEMENT(priceList, orePercent),
+     ROUTE_GAUGE(exports, bauxiteExportFrequency), 50, kSupplySelection},
+    {"iron ore", ROUTE_ELEMENT(vehicle, canCarryIron), ROUTE_GAUGE(mines, ironMineStock), kIronMine,
+     ROUTE_ELEMENT(mines, ironMineOwned), ROUTE_GAUGE(factory, factoryIron), kFactory,
+     ROUTE_ELEMENT(priceList, ironPrice), ROUTE_ELEMENT(priceList, orePercent),
+     ROUTE_GAUGE(exports, ironExportFrequency), 50, kSupplySelection},
+    {"coal", ROUTE_ELEMENT(vehicle, canCarryCoal), ROUTE_GAUGE(mines, coalMineStock), kCoalMine,
+     ROUTE_ELEMENT(mines, coalMineLabelColour), ROUTE_GAUGE(factory, factoryCoal), kFactory,
+     ROUTE_ELEMENT(priceList, coalPrice), ROUTE_ELEMENT(priceList, orePercent),
+     ROUTE_GAUGE(exports, coalExportFrequency), 50, kSupplySelection},
+    {"water", ROUTE_ELEMENT(vehicle, canCarryWater), ROUTE_GAUGE(mines, wellWater), kWell,
+     ROUTE_ELEMENT(mines, wellLabelColour), ROUTE_GAUGE(factory, factoryWater), kFactory,
+     ROUTE_ELEMENT(priceList, waterPrice), ROUTE_ELEMENT(priceList, orePercent),
+     ROUTE_GAUGE(exports, waterExportFrequency), 55, kSupplySelection},
 }};
 
 // Haul mode 1: the peat ores, paid at the peat percentage.
 inline constexpr std::array<Route, 4> kPeatRoutes{{
-    {"peat gold", &S::canCarryGold, &S::goldPeatMineStock, kGoldMine, &S::goldMineOwned,
-     &S::factoryGoldPeat, kFactory, &S::goldPrice, &S::peatPercent, &S::goldExportFrequency, 35,
+    {"peat gold", ROUTE_ELEMENT(vehicle, canCarryGold), ROUTE_GAUGE(mines, goldPeatMineStock),
+     kGoldMine, ROUTE_ELEMENT(mines, goldMineOwned), ROUTE_GAUGE(factory, factoryGoldPeat),
+     kFactory, ROUTE_ELEMENT(priceList, goldPrice), ROUTE_ELEMENT(priceList, peatPercent),
+     ROUTE_GAUGE(exports, goldExportFrequency), 35, kSupplySelection},
+    {"peat silver", ROUTE_ELEMENT(vehicle, canCarrySilver), ROUTE_GAUGE(mines, silverPeatMineStock),
+     kSilverMine, ROUTE_ELEMENT(mines, silverMineOwned), ROUTE_GAUGE(factory, factorySilverPeat),
+     kFactory, ROUTE_ELEMENT(priceList, silverPrice), ROUTE_ELEMENT(priceList, peatPercent),
+     ROUTE_GAUGE(exports, silverExportFrequency), 35, kSupplySelection},
+    {"lower-quality bauxite", ROUTE_ELEMENT(vehicle, canCarryBauxite),
+     ROUTE_GAUGE(mines, bauxitePeatMineStock), kBauxiteMine, ROUTE_ELEMENT(mines, bauxiteMineOwned),
+     ROUTE_GAUGE(factory, factoryBauxitePeat), kFactory, ROUTE_ELEMENT(priceList, bauxitePrice),
+     ROUTE_ELEMENT(priceList, peatPercent), ROUTE_GAUGE(exports, bauxiteExportFrequency), 35,
      kSupplySelection},
-    {"peat silver", &S::canCarrySilver, &S::silverPeatMineStock, kSilverMine, &S::silverMineOwned,
-     &S::factorySilverPeat, kFactory, &S::silverPrice, &S::peatPercent, &S::silverExportFrequency,
-     35, kSupplySelection},
-    {"lower-quality bauxite", &S::canCarryBauxite, &S::bauxitePeatMineStock, kBauxiteMine,
-     &S::bauxiteMineOwned, &S::factoryBauxitePeat, kFactory, &S::bauxitePrice, &S::peatPercent,
-     &S::bauxiteExportFrequency, 35, kSupplySelection},
-    {"peat iron", &S::canCarryIron, &S::ironPeatMineStock, kIronMine, &S::ironMineOwned,
-     &S::factoryIronPeat, kFactory, &S::ironPrice, &S::peatPercent, &S::ironExportFrequency, 35,
-     kSupplySelection},
+    {"peat iron", ROUTE_ELEMENT(vehicle, canCarryIron), ROUTE_GAUGE(mines, ironPeatMineStock),
+     kIronMine, ROUTE_ELEMENT(mines, ironMineOwned), ROUTE_GAUGE(factory, factoryIronPeat),
+     kFactory, ROUTE_ELEMENT(priceList, ironPrice), ROUTE_ELEMENT(priceList, peatPercent),
+     ROUTE_GAUGE(exports, ironExportFrequency), 35, kSupplySelection},
 }};
 
 // Haul mode 2: the factory's final products, sold where they are delivered.
 inline constexpr std::array<Route, 5> kFinalRoutes{{
-    {"slag and waste", &S::canCarrySlag, &S::factorySlag, kFactory, &S::slagCaption, &S::noStore,
-     kDump, &S::slagPrice, &S::orePercent, &S::slagExportFrequency, 50, "Vývoz\rstrusky"},
-    {"gold jewellery", &S::canCarryJewellery, &S::factoryGoldJewellery, kFactory,
-     &S::goldJewelleryCaption, &S::noStore, kTownJewellery, &S::goldJewelleryPrice, &S::orePercent,
-     &S::goldJewelleryExportFrequency, 50, "Vývoz\rzlatých\ršperků"},
-    {"silver jewellery", &S::canCarryJewellery, &S::factorySilverJewellery, kFactory,
-     &S::silverJewelleryCaption, &S::noStore, kTownJewellery, &S::silverJewelleryPrice,
-     &S::orePercent, &S::silverJewelleryExportFrequency, 50, "Vývoz\rstříbrn.\ršperků"},
-    {"pure aluminium", &S::canCarryAluminium, &S::factoryAluminium, kFactory, &S::aluminiumCaption,
-     &S::noStore, kTownAluminium, &S::aluminiumPrice, &S::orePercent, &S::aluminiumExportFrequency,
-     50, "Vývoz\rhliníku"},
-    {"metallurgical products", &S::canCarryMetalProducts, &S::factoryMetalProducts, kFactory,
-     &S::metalProductsCaption, &S::noStore, kTownMetalProducts, &S::metalProductsPrice,
-     &S::orePercent, &S::metalProductsExportFrequency, 50, "Vývoz\rhutnick.\rvýrobků"},
+    {"slag and waste", ROUTE_ELEMENT(vehicle, canCarrySlag), ROUTE_GAUGE(factory, factorySlag),
+     kFactory, ROUTE_ELEMENT(view, slagCaption), ROUTE_GAUGE(cargo, noStore), kDump,
+     ROUTE_ELEMENT(priceList, slagPrice), ROUTE_ELEMENT(priceList, orePercent),
+     ROUTE_GAUGE(exports, slagExportFrequency), 50, "Vývoz\rstrusky"},
+    {"gold jewellery", ROUTE_ELEMENT(vehicle, canCarryJewellery),
+     ROUTE_GAUGE(factory, factoryGoldJewellery), kFactory,
+     ROUTE_ELEMENT(view, goldJewelleryCaption), ROUTE_GAUGE(cargo, noStore), kTownJewellery,
+     ROUTE_ELEMENT(priceList, goldJewelleryPrice), ROUTE_ELEMENT(priceList, orePercent),
+     ROUTE_GAUGE(exports, goldJewelleryExportFrequency), 50, "Vývoz\rzlatých\ršperků"},
+    {"silver jewellery", ROUTE_ELEMENT(vehicle, canCarryJewellery),
+     ROUTE_GAUGE(factory, factorySilverJewellery), kFactory,
+     ROUTE_ELEMENT(view, silverJewelleryCaption), ROUTE_GAUGE(cargo, noStore), kTownJewellery,
+     ROUTE_ELEMENT(priceList, silverJewelleryPrice), ROUTE_ELEMENT(priceList, orePercent),
+     ROUTE_GAUGE(exports, silverJewelleryExportFrequency), 50, "Vývoz\rstříbrn.\ršperků"},
+    {"pure aluminium", ROUTE_ELEMENT(vehicle, canCarryAluminium),
+     ROUTE_GAUGE(factory, factoryAluminium), kFactory, ROUTE_ELEMENT(view, aluminiumCaption),
+     ROUTE_GAUGE(cargo, noStore), kTownAluminium, ROUTE_ELEMENT(priceList, aluminiumPrice),
+     ROUTE_ELEMENT(priceList, orePercent), ROUTE_GAUGE(exports, aluminiumExportFrequency), 50,
+     "Vývoz\rhliníku"},
+    {"metallurgical products", ROUTE_ELEMENT(vehicle, canCarryMetalProducts),
+     ROUTE_GAUGE(factory, factoryMetalProducts), kFactory,
+     ROUTE_ELEMENT(view, metalProductsCaption), ROUTE_GAUGE(cargo, noStore), kTownMetalProducts,
+     ROUTE_ELEMENT(priceList, metalProductsPrice), ROUTE_ELEMENT(priceList, orePercent),
+     ROUTE_GAUGE(exports, metalProductsExportFrequency), 50, "Vývoz\rhutnick.\rvýrobků"},
 }};
+
+#undef ROUTE_ELEMENT
+#undef ROUTE_GAUGE
 
 }  // namespace vehicle

@@ -3,7 +3,13 @@
 #include <array>
 
 #include "app/Game.h"
+#include "state/CargoState.h"
+#include "state/FinanceState.h"
 #include "state/Number.h"
+#include "state/StatementState.h"
+#include "state/UpgradePriceState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 #include "ui/Settings.h"
 #include "vehicle/MapPlaces.h"
 #include "vehicle/Movement.h"
@@ -17,31 +23,32 @@ constexpr const char* kTanker = "Cisterna";
 constexpr const char* kArmouredCar = "Pancéřovaný vůz";
 
 struct CanCarry {
-    state::Element state::GameState::*value;
-    state::Picture state::GameState::*mark;
+    state::Element state::VehicleState::*value;
+    state::Picture state::ViewState::*mark;
 };
 
 // The ten answers in the order of a trailer's block, each with its mark on the map.
 constexpr std::array<CanCarry, 10> kCanCarry{{
-    {&state::GameState::canCarryGold, &state::GameState::goldMark},
-    {&state::GameState::canCarrySilver, &state::GameState::silverMark},
-    {&state::GameState::canCarryBauxite, &state::GameState::bauxiteMark},
-    {&state::GameState::canCarryIron, &state::GameState::ironMark},
-    {&state::GameState::canCarryCoal, &state::GameState::coalMark},
-    {&state::GameState::canCarrySlag, &state::GameState::slagMark},
-    {&state::GameState::canCarryJewellery, &state::GameState::jewelleryMark},
-    {&state::GameState::canCarryAluminium, &state::GameState::aluminiumMark},
-    {&state::GameState::canCarryMetalProducts, &state::GameState::metalProductsMark},
-    {&state::GameState::canCarryWater, &state::GameState::waterMark},
+    {&state::VehicleState::canCarryGold, &state::ViewState::goldMark},
+    {&state::VehicleState::canCarrySilver, &state::ViewState::silverMark},
+    {&state::VehicleState::canCarryBauxite, &state::ViewState::bauxiteMark},
+    {&state::VehicleState::canCarryIron, &state::ViewState::ironMark},
+    {&state::VehicleState::canCarryCoal, &state::ViewState::coalMark},
+    {&state::VehicleState::canCarrySlag, &state::ViewState::slagMark},
+    {&state::VehicleState::canCarryJewellery, &state::ViewState::jewelleryMark},
+    {&state::VehicleState::canCarryAluminium, &state::ViewState::aluminiumMark},
+    {&state::VehicleState::canCarryMetalProducts, &state::ViewState::metalProductsMark},
+    {&state::VehicleState::canCarryWater, &state::ViewState::waterMark},
 }};
 
 // The parked trailers: the attached one is not at its place, the bought ones are.
 void arrangeParkedTrailers(state::GameState& s)
 {
-    const std::string& attached = s.trailerType.caption();
-    s.tipperPicture.setVisible(attached != kTipper);
-    s.tankerPicture.setVisible(attached != kTanker && s.tankerOnOffer.is("0"));
-    s.armouredCarPicture.setVisible(attached != kArmouredCar && s.armouredCarOnOffer.is("0"));
+    const std::string& attached = s.vehicle.trailerType.caption();
+    s.view.tipperPicture.setVisible(attached != kTipper);
+    s.view.tankerPicture.setVisible(attached != kTanker && s.vehicle.tankerOnOffer.is("0"));
+    s.view.armouredCarPicture.setVisible(attached != kArmouredCar &&
+                                         s.vehicle.armouredCarOnOffer.is("0"));
 }
 
 void showMarks(app::Game& game)
@@ -53,8 +60,8 @@ void showMarks(app::Game& game)
         if (!game.pictureExists(file))
             continue;
         for (const CanCarry& c : kCanCarry)
-            if ((s.*c.value).is(answer))
-                game.loadPicture(s.*c.mark, file);
+            if ((s.vehicle.*c.value).is(answer))
+                game.loadPicture(s.view.*c.mark, file);
     }
 }
 
@@ -67,10 +74,10 @@ struct ConversionRow {
 
 ConversionRow conversionRow(const state::GameState& s, std::size_t i)
 {
-    const auto& lines = s.conversionTable.lines();
+    const auto& lines = s.view.conversionTable.lines();
     ConversionRow row;
-    if (lines[i] != s.previousCargoUnit || lines[i + 1] != s.cargoUnit ||
-        lines[i + 2] != s.conversionTrailerType)
+    if (lines[i] != s.cargo.previousCargoUnit || lines[i + 1] != s.cargo.cargoUnit ||
+        lines[i + 2] != s.vehicle.conversionTrailerType)
         return row;
     // A row with a divisor that is not a positive number is never used.
     if (!state::tryParseNumber(lines[i + 3], row.divisor) ||
@@ -82,18 +89,18 @@ ConversionRow conversionRow(const state::GameState& s, std::size_t i)
 
 void showVehicleUpgrades(state::GameState& s, bool shown)
 {
-    s.vehicleUpgradesBand.setVisible(shown);
-    s.vehicleUpgradesCommand.setEnabled(shown);
+    s.view.vehicleUpgradesBand.setVisible(shown);
+    s.view.vehicleUpgradesCommand.setEnabled(shown);
 }
 
 void buyTrailer(app::Game& game, state::Element& offer, state::Element& price)
 {
     state::GameState& s = game.state();
     const std::int32_t cost = price.num();
-    if (s.money.num() < cost || !offer.is("1"))
+    if (s.finance.money.num() < cost || !offer.is("1"))
         return;
-    s.money.addNum(-static_cast<std::int64_t>(cost));
-    s.statementNecessaryExpenses.addNum(-static_cast<std::int64_t>(cost));
+    s.finance.money.addNum(-static_cast<std::int64_t>(cost));
+    s.statement.statementNecessaryExpenses.addNum(-static_cast<std::int64_t>(cost));
     offer.setCaption("0");
     ui::selectTab(game, ui::kVehicleTab);
     pridvuz1Click(game);
@@ -103,8 +110,8 @@ void buyTrailer(app::Game& game, state::Element& offer, state::Element& price)
 bool mayAttach(app::Game& game, PlaceId place, const state::Picture& parked)
 {
     const state::GameState& s = game.state();
-    return s.trailerSwapLatch == 0 && s.cargoAmount.value() == 0 && truckAt(game, place) &&
-           parked.visible();
+    return s.vehicle.trailerSwapLatch == 0 && s.cargo.truckLoad.value() == 0 &&
+           truckAt(game, place) && parked.visible();
 }
 
 }  // namespace
@@ -113,7 +120,7 @@ void loadTrailerTable(app::Game& game)
 {
     std::vector<std::string> table;
     if (game.readLines(kTrailerTable, table))
-        game.state().trailerTable.setLines(std::move(table));
+        game.state().vehicle.trailerTable.setLines(std::move(table));
 }
 
 void pridvuz1Click(app::Game& game)
@@ -121,12 +128,13 @@ void pridvuz1Click(app::Game& game)
     state::GameState& s = game.state();
     arrangeParkedTrailers(s);
     loadTrailerTable(game);
-    const std::vector<std::string>& lines = s.trailerTable.lines();
+    const std::vector<std::string>& lines = s.vehicle.trailerTable.lines();
     for (std::size_t i = 0; i + 12 < lines.size(); ++i) {
-        if (lines[i] != "<>" || lines[i + 1] != "SEZNAM" || lines[i + 2] != s.trailerType.caption())
+        if (lines[i] != "<>" || lines[i + 1] != "SEZNAM" ||
+            lines[i + 2] != s.vehicle.trailerType.caption())
             continue;
         for (std::size_t k = 0; k < kCanCarry.size(); ++k)
-            (s.*kCanCarry[k].value).setCaption(lines[i + 3 + k]);
+            (s.vehicle.*kCanCarry[k].value).setCaption(lines[i + 3 + k]);
         arrangeParkedTrailers(s);
         showMarks(game);
         return;
@@ -137,35 +145,35 @@ void trailerSwap(app::Game& game)
 {
     state::GameState& s = game.state();
     // The tipper body's capacity was kept in StoredCapacity by the step just before.
-    const int left = s.truckX.left();
+    const int left = s.vehicle.truck.left();
     if (left != kPlaces[kTipperPlace].left && left != kPlaces[kArmouredCarPlace].left &&
         left != kPlaces[kTankerPlace].left)
-        s.trailerSwapLatch = 0;
-    if (mayAttach(game, kTipperPlace, s.tipperPicture)) {
-        s.trailerLoadFactor.setCaption("0");
-        s.cargoUnit = "Tun";
-        s.cargoCapacity.setMax(s.storedCapacity.num());
-        s.trailerType.setCaption(kTipper);
+        s.vehicle.trailerSwapLatch = 0;
+    if (mayAttach(game, kTipperPlace, s.view.tipperPicture)) {
+        s.vehicle.trailerLoadFactor.setCaption("0");
+        s.cargo.cargoUnit = "Tun";
+        s.cargo.truckLoad.setMax(s.cargo.storedCapacity.num());
+        s.vehicle.trailerType.setCaption(kTipper);
         Blokovac11Click(game);
         pridvuz1Click(game);
     }
-    if (mayAttach(game, kArmouredCarPlace, s.armouredCarPicture)) {
-        s.trailerLoadFactor.setCaption("4");
-        s.cargoCapacity.setMax(s.storedCapacity.num());
-        s.conversionTrailerType = kArmouredCar;
-        s.previousCargoUnit = "Tun";
-        s.cargoUnit = "Kusů";
+    if (mayAttach(game, kArmouredCarPlace, s.view.armouredCarPicture)) {
+        s.vehicle.trailerLoadFactor.setCaption("4");
+        s.cargo.truckLoad.setMax(s.cargo.storedCapacity.num());
+        s.vehicle.conversionTrailerType = kArmouredCar;
+        s.cargo.previousCargoUnit = "Tun";
+        s.cargo.cargoUnit = "Kusů";
         Prevod1Click(game);
-        s.trailerType.setCaption(kArmouredCar);
+        s.vehicle.trailerType.setCaption(kArmouredCar);
         Blokovac11Click(game);
         pridvuz1Click(game);
     }
-    if (mayAttach(game, kTankerPlace, s.tankerPicture)) {
-        s.trailerLoadFactor.setCaption("1");
-        s.cargoCapacity.setMax(s.storedCapacity.num());
-        s.conversionTrailerType = "cisterna";
-        s.cargoUnit = "Litrů";
-        s.trailerType.setCaption(kTanker);
+    if (mayAttach(game, kTankerPlace, s.view.tankerPicture)) {
+        s.vehicle.trailerLoadFactor.setCaption("1");
+        s.cargo.truckLoad.setMax(s.cargo.storedCapacity.num());
+        s.vehicle.conversionTrailerType = "cisterna";
+        s.cargo.cargoUnit = "Litrů";
+        s.vehicle.trailerType.setCaption(kTanker);
         Blokovac11Click(game);
         pridvuz1Click(game);
     }
@@ -174,37 +182,37 @@ void trailerSwap(app::Game& game)
 void Prevod1Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    const std::size_t rows = s.conversionTable.lines().size();
+    const std::size_t rows = s.view.conversionTable.lines().size();
     // Every other attach converts back; the scan runs over the whole table.
-    if (s.trailerSwapLatch == 0 && s.conversionActive == 1) {
+    if (s.vehicle.trailerSwapLatch == 0 && s.vehicle.conversionActive == 1) {
         for (std::size_t i = 0; i + 4 < rows; ++i) {
             const ConversionRow row = conversionRow(s, i);
             if (!row.matches)
                 continue;
-            s.trailerSwapLatch = 1;
-            s.conversionActive = 0;
-            std::swap(s.previousCargoUnit, s.cargoUnit);
-            s.cargoCapacity.setMax(static_cast<std::int64_t>(row.multiplier) *
-                                   s.cargoCapacity.max());
-            s.cargoCapacity.setMax(s.cargoCapacity.max() / row.divisor);
+            s.vehicle.trailerSwapLatch = 1;
+            s.vehicle.conversionActive = 0;
+            std::swap(s.cargo.previousCargoUnit, s.cargo.cargoUnit);
+            s.cargo.truckLoad.setMax(static_cast<std::int64_t>(row.multiplier) *
+                                     s.cargo.truckLoad.max());
+            s.cargo.truckLoad.setMax(s.cargo.truckLoad.max() / row.divisor);
             showVehicleUpgrades(s, true);
-            if (s.storedCapacity.num() > s.cargoCapacity.max())
-                s.cargoCapacity.setMax(s.storedCapacity.num());
+            if (s.cargo.storedCapacity.num() > s.cargo.truckLoad.max())
+                s.cargo.truckLoad.setMax(s.cargo.storedCapacity.num());
         }
     }
-    if (s.trailerSwapLatch == 0 && s.conversionActive == 0) {
+    if (s.vehicle.trailerSwapLatch == 0 && s.vehicle.conversionActive == 0) {
         for (std::size_t i = 0; i + 4 < rows; ++i) {
             const ConversionRow row = conversionRow(s, i);
             if (!row.matches)
                 continue;
-            s.trailerSwapLatch = 1;
-            s.conversionActive = 1;
-            s.storedCapacity.setNum(s.cargoCapacity.max());
+            s.vehicle.trailerSwapLatch = 1;
+            s.vehicle.conversionActive = 1;
+            s.cargo.storedCapacity.setNum(s.cargo.truckLoad.max());
             showVehicleUpgrades(s, false);
-            s.factoryUpgradesBand.setVisible(true);
-            s.cargoCapacity.setMax(s.cargoCapacity.max() / row.divisor);
-            s.cargoCapacity.setMax(static_cast<std::int64_t>(row.multiplier) *
-                                   s.cargoCapacity.max());
+            s.view.factoryUpgradesBand.setVisible(true);
+            s.cargo.truckLoad.setMax(s.cargo.truckLoad.max() / row.divisor);
+            s.cargo.truckLoad.setMax(static_cast<std::int64_t>(row.multiplier) *
+                                     s.cargo.truckLoad.max());
         }
     }
 }
@@ -212,42 +220,44 @@ void Prevod1Click(app::Game& game)
 void Blokovac11Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    const bool allowed = s.trailerType.is(kTipper) || s.trailerType.is(kArmouredCar);
-    s.cheatUpgradesButton.setVisible(allowed);
+    const bool allowed =
+        s.vehicle.trailerType.is(kTipper) || s.vehicle.trailerType.is(kArmouredCar);
+    s.view.cheatUpgradesButton.setVisible(allowed);
     showVehicleUpgrades(s, allowed);
 }
 
 void Button24Click(app::Game& game)
 {
-    buyTrailer(game, game.state().tankerOnOffer, game.state().tankerPrice);
+    buyTrailer(game, game.state().vehicle.tankerOnOffer, game.state().upgradePrices.tankerPrice);
 }
 
 void Button31Click(app::Game& game)
 {
-    buyTrailer(game, game.state().armouredCarOnOffer, game.state().armouredCarPrice);
+    buyTrailer(game, game.state().vehicle.armouredCarOnOffer,
+               game.state().upgradePrices.armouredCarPrice);
 }
 
 void Label233Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    s.vehicleTab.setCaption("Přípojné vo&zidlo");
-    s.vehicleTab.setImageIndex(11);
-    s.vehicleGroup.setVisible(false);
-    s.trailerGroup.setVisible(true);
+    s.view.vehicleTab.setCaption("Přípojné vo&zidlo");
+    s.view.vehicleTab.setImageIndex(11);
+    s.view.vehicleGroup.setVisible(false);
+    s.view.trailerGroup.setVisible(true);
 }
 
 void Panel14Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    s.vehicleTab.setCaption("Vo&zidlo");
-    s.vehicleTab.setImageIndex(0);
-    s.trailerGroup.setVisible(false);
-    s.vehicleGroup.setVisible(true);
+    s.view.vehicleTab.setCaption("Vo&zidlo");
+    s.view.vehicleTab.setImageIndex(0);
+    s.view.trailerGroup.setVisible(false);
+    s.view.vehicleGroup.setVisible(true);
 }
 
 void vozlpripvoz1Click(app::Game& game)
 {
-    if (!game.state().vehicleGroup.visible())
+    if (!game.state().view.vehicleGroup.visible())
         Panel14Click(game);
     else
         Label233Click(game);

@@ -1,6 +1,12 @@
 #include "vehicle/Upgrades.h"
 
 #include "app/Game.h"
+#include "state/CargoState.h"
+#include "state/FinanceState.h"
+#include "state/StatementState.h"
+#include "state/UpgradePriceState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 #include "ui/Settings.h"
 
 namespace vehicle {
@@ -13,17 +19,18 @@ constexpr int kMaxTank = 20000;
 
 void pay(state::GameState& s, std::int64_t amount)
 {
-    s.money.addNum(-amount);
-    s.statementNecessaryExpenses.addNum(-amount);
+    s.finance.money.addNum(-amount);
+    s.statement.statementNecessaryExpenses.addNum(-amount);
 }
 
 void buyCapacity(app::Game& game, int units)
 {
     state::GameState& s = game.state();
-    const std::int64_t cost = static_cast<std::int64_t>(units) * s.capacityUpgradePrice.num();
-    if (s.cargoCapacity.max() >= kMaxCapacity - units + 1 || s.money.num() < cost)
+    const std::int64_t cost =
+        static_cast<std::int64_t>(units) * s.upgradePrices.capacityUpgradePrice.num();
+    if (s.cargo.truckLoad.max() >= kMaxCapacity - units + 1 || s.finance.money.num() < cost)
         return;
-    s.cargoCapacity.setMax(static_cast<std::int64_t>(s.cargoCapacity.max()) + units);
+    s.cargo.truckLoad.setMax(static_cast<std::int64_t>(s.cargo.truckLoad.max()) + units);
     pay(s, cost);
 }
 
@@ -31,7 +38,7 @@ void buyGaugeMaximum(app::Game& game, state::Gauge& gauge, state::Element& price
 {
     state::GameState& s = game.state();
     const std::int32_t cost = price.num();
-    if (s.money.num() < cost || gauge.max() >= limit)
+    if (s.finance.money.num() < cost || gauge.max() >= limit)
         return;
     pay(s, cost);
     gauge.setMax(static_cast<std::int64_t>(gauge.max()) + 1000);
@@ -46,23 +53,24 @@ void Button9Click(app::Game& game) { buyCapacity(game, 10); }
 void Button3Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    const std::int32_t cost = s.speedUpgradePrice.num();
-    if (s.money.num() < cost || s.maxVehicleSpeed.max() >= kMaxSpeed)
+    const std::int32_t cost = s.upgradePrices.speedUpgradePrice.num();
+    if (s.finance.money.num() < cost || s.vehicle.speedSlider.max() >= kMaxSpeed)
         return;
     pay(s, cost);
-    s.maxVehicleSpeed.setMax(s.maxVehicleSpeed.max() + 1);
+    s.vehicle.speedSlider.setMax(s.vehicle.speedSlider.max() + 1);
 }
 
 void Button7Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    buyGaugeMaximum(game, s.technicalState, s.newEnginePrice, kMaxTechnicalState);
+    buyGaugeMaximum(game, s.vehicle.technicalState, s.upgradePrices.newEnginePrice,
+                    kMaxTechnicalState);
 }
 
 void Button10Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    buyGaugeMaximum(game, s.fuelTank, s.newTankPrice, kMaxTank);
+    buyGaugeMaximum(game, s.vehicle.fuelTank, s.upgradePrices.newTankPrice, kMaxTank);
 }
 
 void Vylepen1Click(app::Game& game) { ui::selectTab(game, ui::kUpgradesTab); }
@@ -70,19 +78,19 @@ void Vylepen1Click(app::Game& game) { ui::selectTab(game, ui::kUpgradesTab); }
 void Vylvozidlo1Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    if (!s.vehicleUpgradesCommand.enabled())
+    if (!s.view.vehicleUpgradesCommand.enabled())
         return;
-    s.vehicleUpgradesBand.setVisible(true);
+    s.view.vehicleUpgradesBand.setVisible(true);
     ui::selectTab(game, ui::kUpgradesTab);
-    s.factoryUpgradesBand.setVisible(false);
+    s.view.factoryUpgradesBand.setVisible(false);
 }
 
 void VylTovrna1Click(app::Game& game)
 {
     state::GameState& s = game.state();
-    s.factoryUpgradesBand.setVisible(true);
+    s.view.factoryUpgradesBand.setVisible(true);
     ui::selectTab(game, ui::kUpgradesTab);
-    s.vehicleUpgradesBand.setVisible(false);
+    s.view.vehicleUpgradesBand.setVisible(false);
 }
 
 }  // namespace vehicle

@@ -2,6 +2,10 @@
 
 #include "app/Clock.h"
 #include "app/Speed.h"
+#include "state/CargoState.h"
+#include "state/ClockState.h"
+#include "state/FactoryState.h"
+#include "state/ViewState.h"
 #include "support/TestGame.h"
 
 using testing_support::TestGame;
@@ -12,37 +16,37 @@ TEST(Clock, TasksFallDueOnTheirTicks)
     auto& s = t.state();
     for (int tick = 1; tick <= 30; ++tick) {
         app::Timer1Timer(t.game());
-        EXPECT_EQ(s.tickCountTim3, tick % 10) << tick;
-        EXPECT_EQ(s.tickCountTim8, tick % 5) << tick;
-        EXPECT_EQ(s.tickCountTim15, tick % 5) << tick;
-        EXPECT_EQ(s.tickCountTim14, tick % 15) << tick;
+        EXPECT_EQ(s.clock.tickCountTim3, tick % 10) << tick;
+        EXPECT_EQ(s.clock.tickCountTim8, tick % 5) << tick;
+        EXPECT_EQ(s.clock.tickCountTim15, tick % 5) << tick;
+        EXPECT_EQ(s.clock.tickCountTim14, tick % 15) << tick;
     }
     for (int tick = 1; tick <= 100; ++tick) {
         app::Timer2Timer(t.game());
-        EXPECT_EQ(s.tickCountTim1, tick % 5);
-        EXPECT_EQ(s.tickCountTim5, tick % 10);
-        EXPECT_EQ(s.tickCountTim2, tick % 50);
-        EXPECT_EQ(s.tickCountTim9, tick % 20);
+        EXPECT_EQ(s.clock.tickCountTim1, tick % 5);
+        EXPECT_EQ(s.clock.tickCountTim5, tick % 10);
+        EXPECT_EQ(s.clock.tickCountTim2, tick % 50);
+        EXPECT_EQ(s.clock.tickCountTim9, tick % 20);
     }
     // A power-station period below the counter is never met again.
-    s.tickCountTim14 = 5;
-    s.powerStationPeriod.setCaption("3");
+    s.clock.tickCountTim14 = 5;
+    s.factory.powerStationPeriod.setCaption("3");
     for (int tick = 0; tick < 50; ++tick)
         app::Timer1Timer(t.game());
-    EXPECT_EQ(s.tickCountTim14, 55);
+    EXPECT_EQ(s.clock.tickCountTim14, 55);
 }
 
 TEST(Clock, Tim1RunsBeforeTim6OnTheSameTick)
 {
     TestGame t(false);
     auto& s = t.state();
-    s.cargoAmount.setValue(5);
-    s.cargoSourceName.setCaption("Gauge44");
+    s.cargo.truckLoad.setValue(5);
+    s.cargo.cargoSourceName.setCaption("Gauge44");
     for (int tick = 0; tick < 4; ++tick)
         app::Timer2Timer(t.game());
-    EXPECT_EQ(s.cargoText.caption(), "5\\30Tun");
+    EXPECT_EQ(s.view.cargoText.caption(), "5\\30Tun");
     app::Timer2Timer(t.game());  // Tim1 empties the load, then Tim6 shows it
-    EXPECT_EQ(s.cargoText.caption(), "0\\30Tun");
+    EXPECT_EQ(s.view.cargoText.caption(), "0\\30Tun");
 }
 
 TEST(Clock, SchedulerDeliversEveryDueTickAtEverySpeed)
@@ -70,7 +74,7 @@ TEST(Clock, StoppedTimersDeliverNothingAndResumeWithTheirCounters)
     app::TickScheduler scheduler;
     scheduler.advanceTo(t.game(), 0);
     scheduler.advanceTo(t.game(), 1'000'000);
-    EXPECT_EQ(t.state().tickCountTim2, 100 % 50);
+    EXPECT_EQ(t.state().clock.tickCountTim2, 100 % 50);
     t.game().key("P");
     scheduler.advanceTo(t.game(), 60'000'000);
     EXPECT_EQ(scheduler.delivered().timer2, 100);
@@ -79,7 +83,7 @@ TEST(Clock, StoppedTimersDeliverNothingAndResumeWithTheirCounters)
     scheduler.advanceTo(t.game(), 60'000'000);
     scheduler.advanceTo(t.game(), 60'070'000);
     EXPECT_EQ(scheduler.delivered().timer2, 107);
-    EXPECT_EQ(t.state().tickCountTim2, 7);
+    EXPECT_EQ(t.state().clock.tickCountTim2, 7);
 }
 
 TEST(Clock, ALongStallIsNotCaughtUpBeyondTheBacklogLimit)
@@ -125,14 +129,14 @@ TEST(Clock, ATickWaitingInABoxLetsTheOthersRunOnceEach)
     game.clock().enableAll(true);
     scheduler.advanceTo(game, 0);
     // Every Timer1 tick fails on a bad power-station period and reports it in a box.
-    game.state().powerStationPeriod.setCaption("x");
+    game.state().factory.powerStationPeriod.setCaption("x");
     host.now = 1'000'000;
     scheduler.advanceTo(game, host.now);
     // Inside the box the clock ran on to 1.5 s: no tick twice, none lost.
     EXPECT_EQ(host.boxes, 1);
     EXPECT_EQ(scheduler.delivered().timer1, 1);
     EXPECT_EQ(scheduler.delivered().timer2, 150);
-    EXPECT_EQ(game.state().tickCountTim2, 150 % 50);
+    EXPECT_EQ(game.state().clock.tickCountTim2, 150 % 50);
     scheduler.advanceTo(game, 2'000'000);
     EXPECT_EQ(scheduler.delivered().timer1, 2);
     EXPECT_EQ(scheduler.delivered().timer2, 200);

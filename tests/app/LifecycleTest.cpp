@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Speed.h"
+#include "state/CargoState.h"
+#include "state/ClockState.h"
+#include "state/FinanceState.h"
+#include "state/SettingsState.h"
+#include "state/ViewState.h"
 #include "support/TestGame.h"
 
 using testing_support::TestGame;
@@ -25,7 +30,7 @@ TEST(Closing, DuringAPauseTheSaveDialogComesWithoutTheQuestion)
 {
     TestGame t(false);
     t.game().key("P");
-    ASSERT_EQ(t.state().bannerText.caption(), "Pauza");
+    ASSERT_EQ(t.state().clock.bannerText.caption(), "Pauza");
     t.game().requestClose();
     EXPECT_EQ(t.events(), "dialog: Ulož save hry Tarvik\n");
     EXPECT_TRUE(t.host().quitRequested());
@@ -34,17 +39,17 @@ TEST(Closing, DuringAPauseTheSaveDialogComesWithoutTheQuestion)
 TEST(Closing, AfterBankruptcyOnlyTheBannerEndsTheGame)
 {
     TestGame t(false);
-    t.state().gameOver = 1;
+    t.state().clock.gameOver = 1;
     t.game().requestClose();
     t.game().click("Button12");
     EXPECT_EQ(t.events(), "");
     EXPECT_FALSE(t.host().quitRequested());
 
-    t.state().bannerText.setCaption("Bankrot");
-    t.state().quickPanel.setVisible(false);
+    t.state().clock.bannerText.setCaption("Bankrot");
+    t.state().view.quickPanel.setVisible(false);
     t.game().click("Label285");
     EXPECT_TRUE(t.host().quitRequested());
-    EXPECT_EQ(t.state().bannerText.caption(), "285");
+    EXPECT_EQ(t.state().clock.bannerText.caption(), "285");
 }
 
 TEST(LoadCommand, OffersToSaveThenAlwaysOpens)
@@ -80,14 +85,14 @@ TEST(Speed, FivePressesRunTheWholeCycle)
     for (const Step& step : steps) {
         t.game().click("Label240");
         const app::Clock& c = t.game().clock();
-        EXPECT_EQ(t.state().timeSpeed.caption(), step.speed);
+        EXPECT_EQ(t.state().clock.timeSpeed.caption(), step.speed);
         EXPECT_EQ(c.timer1.interval, step.i1);
         EXPECT_EQ(c.timer2.interval, step.i2);
         EXPECT_EQ(c.timer3.interval, step.i3);
         EXPECT_EQ(c.timer1.enabled && c.timer2.enabled && c.timer3.enabled, step.running);
         EXPECT_EQ(t.game().menu, step.menu);
     }
-    EXPECT_EQ(t.state().speedButton.caption(), "Rych.:0");
+    EXPECT_EQ(t.state().view.speedButton.caption(), "Rych.:0");
 }
 
 TEST(Pause, HidesThePlayAreaAndResumesAtNormalSpeed)
@@ -95,31 +100,31 @@ TEST(Pause, HidesThePlayAreaAndResumesAtNormalSpeed)
     TestGame t(false);
     for (int i = 0; i < 3; ++i)
         t.game().click("Button41");
-    ASSERT_EQ(t.state().timeSpeed.caption(), "10");
+    ASSERT_EQ(t.state().clock.timeSpeed.caption(), "10");
     t.game().key("P");
     EXPECT_EQ(t.game().menu, app::Menu::Pause);
-    EXPECT_FALSE(t.state().mapScrollX.visible());
-    EXPECT_FALSE(t.state().pageControl.visible());
+    EXPECT_FALSE(t.state().settings.mapScroll.visible());
+    EXPECT_FALSE(t.state().view.pageControl.visible());
     EXPECT_FALSE(t.game().clock().timer2.enabled);
     EXPECT_FALSE(t.game().key("F1")) << "only P works in a pause";
     t.game().key("P");
-    EXPECT_EQ(t.state().timeSpeed.caption(), "1");
-    EXPECT_EQ(t.state().bannerText.caption(), "285");
-    EXPECT_TRUE(t.state().quickPanel.visible());
+    EXPECT_EQ(t.state().clock.timeSpeed.caption(), "1");
+    EXPECT_EQ(t.state().clock.bannerText.caption(), "285");
+    EXPECT_TRUE(t.state().view.quickPanel.visible());
     EXPECT_EQ(t.game().clock().timer2.interval, 10);
 
     // With time stopped by the speed cycle no menu is attached, so P does nothing.
     for (int i = 0; i < 4; ++i)
         t.game().click("Label240");
-    ASSERT_EQ(t.state().timeSpeed.caption(), "0");
+    ASSERT_EQ(t.state().clock.timeSpeed.caption(), "0");
     EXPECT_FALSE(t.game().key("P"));
-    EXPECT_EQ(t.state().bannerText.caption(), "285");
+    EXPECT_EQ(t.state().clock.bannerText.caption(), "285");
 }
 
 TEST(ErrorReports, AFailingValueIsReportedOnceUntilItChanges)
 {
     TestGame t(false);
-    auto& money = t.state().money;
+    auto& money = t.state().finance.money;
     const auto readMoney = [&] { money.addNum(1); };
     money.setCaption("12a");
     for (int i = 0; i < 100; ++i)
@@ -135,13 +140,13 @@ TEST(ErrorReports, AFailingValueIsReportedOnceUntilItChanges)
     EXPECT_EQ(t.events(), "box error: Chyba: 'x' is not a valid integer value\n");
 
     // Changes made before the failure stay.
-    t.state().cargoAmount.setMax(30);
+    t.state().cargo.truckLoad.setMax(30);
     t.game().run("click", [&] {
-        t.state().day = 9;
-        t.state().cargoAmount.setMax(-1);
-        t.state().day = 10;
+        t.state().clock.day = 9;
+        t.state().cargo.truckLoad.setMax(-1);
+        t.state().clock.day = 10;
     });
-    EXPECT_EQ(t.state().day, 9);
+    EXPECT_EQ(t.state().clock.day, 9);
     EXPECT_NE(t.events().find("box error: Chyba: Maximum -1 is out of range for Gauge2"),
               std::string::npos);
 }
@@ -151,28 +156,28 @@ TEST(MenuTab, KeysOpenTabsAndToggleSettings)
     TestGame t(false);
     auto& s = t.state();
     t.game().key("F1");
-    EXPECT_EQ(s.pageControl.activeIndex(), 9);
-    EXPECT_TRUE(s.helpTextVisible.visible());
+    EXPECT_EQ(s.view.pageControl.activeIndex(), 9);
+    EXPECT_TRUE(s.settings.helpMemo.visible());
     t.game().click("Panel3");
-    EXPECT_FALSE(s.helpTextVisible.visible());
+    EXPECT_FALSE(s.settings.helpMemo.visible());
     t.game().key("9");
-    EXPECT_EQ(s.pageControl.activeIndex(), 7);
+    EXPECT_EQ(s.view.pageControl.activeIndex(), 7);
     t.game().key("F9");
-    EXPECT_EQ(s.pageControl.activeIndex(), 8);
+    EXPECT_EQ(s.view.pageControl.activeIndex(), 8);
 
     t.game().key("Ctrl+R");
-    EXPECT_FALSE(s.quickPanelOn.checked());
-    EXPECT_FALSE(s.quickPanel.visible());
+    EXPECT_FALSE(s.settings.quickPanelOn.checked());
+    EXPECT_FALSE(s.view.quickPanel.visible());
     t.game().click("CheckBox4");
-    EXPECT_TRUE(s.quickPanel.visible());
+    EXPECT_TRUE(s.view.quickPanel.visible());
     t.game().key("Ctrl+Z");
-    EXPECT_FALSE(s.soundsOn.checked());
+    EXPECT_FALSE(s.settings.soundsOn.checked());
     t.game().key("Ctrl+I");
-    EXPECT_TRUE(s.tabIconsOnly.checked());
+    EXPECT_TRUE(s.settings.tabIconsOnly.checked());
     t.game().key("Alt+1");
-    EXPECT_EQ(s.stockView.index(), 1);
+    EXPECT_EQ(s.settings.stockView.index(), 1);
     t.game().key("Alt+1");
-    EXPECT_EQ(s.stockView.index(), 0);
+    EXPECT_EQ(s.settings.stockView.index(), 0);
     t.game().key("Ctrl+1");
-    EXPECT_FALSE(s.stockViewAll.checked());
+    EXPECT_FALSE(s.settings.stockViewAll.checked());
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Startup.h"
+#include "state/CargoState.h"
+#include "state/FactoryState.h"
+#include "state/SettingsState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 #include "support/TestGame.h"
 
 using testing_support::TestGame;
@@ -38,15 +43,15 @@ TEST(DataFileCheck, CompleteDataStartsANewGameSilently)
     EXPECT_EQ(t.events(), "");
     EXPECT_FALSE(t.game().ending);
     auto& s = t.state();
-    EXPECT_EQ(s.canCarryGold.caption(), "Ano");
-    EXPECT_EQ(s.canCarryJewellery.caption(), "Postih");
-    EXPECT_EQ(s.canCarryWater.caption(), "Ne");
-    EXPECT_EQ(s.helpText.lines(), (std::vector<std::string>{"Nápověda", "Řádek 2"}));
-    EXPECT_EQ(s.conversionTable.lines().size(), 5u);
-    EXPECT_EQ(s.factoryPicture.file(), "Tarvik\\tovarna.ico");
-    EXPECT_EQ(s.servicePicture.file(), "");
-    EXPECT_EQ(s.factoryOutputSelection.caption(), "Dodávka\rsurovin");
-    EXPECT_EQ(s.cargoSourceStore, &s.noStore);
+    EXPECT_EQ(s.vehicle.canCarryGold.caption(), "Ano");
+    EXPECT_EQ(s.vehicle.canCarryJewellery.caption(), "Postih");
+    EXPECT_EQ(s.vehicle.canCarryWater.caption(), "Ne");
+    EXPECT_EQ(s.settings.helpMemo.lines(), (std::vector<std::string>{"Nápověda", "Řádek 2"}));
+    EXPECT_EQ(s.view.conversionTable.lines().size(), 5u);
+    EXPECT_EQ(s.view.factoryPicture.file(), "Tarvik\\tovarna.ico");
+    EXPECT_EQ(s.view.servicePicture.file(), "");
+    EXPECT_EQ(s.factory.factoryOutputSelection.caption(), "Dodávka\rsurovin");
+    EXPECT_EQ(s.cargo.cargoSourceStore, &s.cargo.noStore);
     EXPECT_EQ(t.game().filesMissing, 0);
     EXPECT_FALSE(t.game().clock().timer1.enabled);
 }
@@ -67,7 +72,7 @@ TEST(DataFileCheck, EachMissingFileGetsAMessageThenOneQuestion)
                               kQuestion);
     // Cancel goes on with the start; the new game is set up all the same.
     EXPECT_FALSE(t.game().ending);
-    EXPECT_EQ(t.state().canCarryGold.caption(), "Ano");
+    EXPECT_EQ(t.state().vehicle.canCarryGold.caption(), "Ano");
     EXPECT_EQ(t.game().filesMissing, 0);
 }
 
@@ -76,7 +81,7 @@ TEST(DataFileCheck, OkOnTheQuestionEndsWithoutLoadingPictures)
     TestGame t(false);
     writeData(t, "chybí.bmp\n");
     t.write("Tarvik/tovarna.ico", "ico");
-    t.state().soundsOn.setChecked(false);
+    t.state().settings.soundsOn.setChecked(false);
     t.host().queueAnswer(app::Answer::Ok);
     t.game().startUp();
     const std::string events = t.events();
@@ -84,7 +89,7 @@ TEST(DataFileCheck, OkOnTheQuestionEndsWithoutLoadingPictures)
     EXPECT_NE(events.find(kQuestion), std::string::npos);
     EXPECT_TRUE(t.game().ending);
     EXPECT_TRUE(t.host().quitRequested());
-    EXPECT_EQ(t.state().factoryPicture.file(), "");
+    EXPECT_EQ(t.state().view.factoryPicture.file(), "");
 }
 
 TEST(DataFileCheck, BlocksWithoutAnEndAndListsWithoutBlocksCheckNothing)

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "economy/Products.h"
+#include "state/CargoState.h"
 #include "support/TestGame.h"
 
 using namespace economy;
@@ -33,31 +34,31 @@ TEST(Products, ConversionsKeepTheirLastResultForUnknownKeys)
 {
     testing_support::TestGame t(false);
     auto& s = t.state();
-    s.cargoProductNumber.setCaption("12");
+    s.cargo.cargoProductNumber.setCaption("12");
     cislonaprodukt1Click(t.game());
-    EXPECT_EQ(s.cargoProductName.caption(), "Rašelinné zlato");
-    EXPECT_EQ(s.cargoProductName.fontColour(), state::product_colour::kGoldPeat);
-    s.cargoProductNumber.setCaption("0");
+    EXPECT_EQ(s.cargo.cargoProductName.caption(), "Rašelinné zlato");
+    EXPECT_EQ(s.cargo.cargoProductName.fontColour(), state::product_colour::kGoldPeat);
+    s.cargo.cargoProductNumber.setCaption("0");
     cislonaprodukt1Click(t.game());
-    EXPECT_EQ(s.cargoProductName.caption(), "Rašelinné zlato");
-    EXPECT_EQ(s.currentProductNumber, 0);
-    s.cargoProductNumber.setCaption("99");
+    EXPECT_EQ(s.cargo.cargoProductName.caption(), "Rašelinné zlato");
+    EXPECT_EQ(s.cargo.currentProductNumber, 0);
+    s.cargo.cargoProductNumber.setCaption("99");
     cislonaprodukt1Click(t.game());
-    EXPECT_EQ(s.cargoProductName.caption(), "Nic");
-    EXPECT_EQ(s.cargoProductName.fontColour(), state::kBlack);
+    EXPECT_EQ(s.cargo.cargoProductName.caption(), "Nic");
+    EXPECT_EQ(s.cargo.cargoProductName.fontColour(), state::kBlack);
 
-    s.cargoAmount.setColour(state::product_colour::kSilverJewellery);
+    s.cargo.truckLoad.setColour(state::product_colour::kSilverJewellery);
     produktbarva1Click(t.game());
     produktzbarvynacislo1Click(t.game());
-    EXPECT_EQ(s.cargoProductName.caption(), "Stříbrné šperky");
-    EXPECT_EQ(s.currentProductNumber, 8);
-    s.cargoAmount.setColour(0x123456);
+    EXPECT_EQ(s.cargo.cargoProductName.caption(), "Stříbrné šperky");
+    EXPECT_EQ(s.cargo.currentProductNumber, 8);
+    s.cargo.truckLoad.setColour(0x123456);
     produktbarva1Click(t.game());
     produktzbarvynacislo1Click(t.game());
-    EXPECT_EQ(s.cargoProductName.caption(), "Stříbrné šperky");
-    EXPECT_EQ(s.cargoProductName.fontColour(), 0x123456);
-    EXPECT_EQ(s.currentProductNumber, 8);
-    s.cargoAmount.setColour(state::kBlack);
+    EXPECT_EQ(s.cargo.cargoProductName.caption(), "Stříbrné šperky");
+    EXPECT_EQ(s.cargo.cargoProductName.fontColour(), 0x123456);
+    EXPECT_EQ(s.cargo.currentProductNumber, 8);
+    s.cargo.truckLoad.setColour(state::kBlack);
     produktzbarvynacislo1Click(t.game());
-    EXPECT_EQ(s.currentProductNumber, kNothing);
+    EXPECT_EQ(s.cargo.currentProductNumber, kNothing);
 }

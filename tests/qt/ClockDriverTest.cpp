@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "qt/ClockDriver.h"
 #include "qt/QtHost.h"
+#include "state/AllState.h"
 
 // The real clock driver with real boxes: time goes on behind a box opened inside a tick, and
 // no tick comes twice.
@@ -45,7 +46,7 @@ void ClockDriverTest::ticksKeepTheirRateBehindABoxOpenedByATick()
     host.setBoxPump([&clock] { clock.pump(); });
     game.clock().enableAll(true);
     // The first tick of the slow timer fails on this value and reports it in a box.
-    game.state().powerStationPeriod.setCaption("x");
+    game.state().factory.powerStationPeriod.setCaption("x");
     int boxes = 0;
     std::int64_t ticksAtClose = 0;
     closeBoxAfter(1500, clock, &boxes, &ticksAtClose);
@@ -65,7 +66,8 @@ void ClockDriverTest::ticksKeepTheirRateBehindABoxOpenedByATick()
              QByteArray::number(static_cast<qlonglong>(delivered)) + " of " +
                  QByteArray::number(static_cast<qlonglong>(due)));
     QCOMPARE(clock.delivered().timer1, std::int64_t{2});
-    QCOMPARE(game.state().tickCountTim2, static_cast<std::int32_t>(clock.delivered().timer2 % 50));
+    QCOMPARE(game.state().clock.tickCountTim2,
+             static_cast<std::int32_t>(clock.delivered().timer2 % 50));
 }
 
 void ClockDriverTest::aStoppedClockCostsNothing()
@@ -85,3 +87,5 @@ void ClockDriverTest::aStoppedClockCostsNothing()
 
 QTEST_MAIN(ClockDriverTest)
 #include "ClockDriverTest.moc"
+#include "state/ClockState.h"
+#include "state/FactoryState.h"

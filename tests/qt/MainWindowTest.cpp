@@ -13,6 +13,7 @@
 #include "qt/SplashWindow.h"
 #include "qt/TabPanel.h"
 #include "qt/Widgets.h"
+#include "state/AllState.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void MainWindowTest::showsTheNewGame()
     QCOMPARE(textColour(gold), QColor(0, 0, 0));
     QCOMPARE(s.find<QLabel>("Label224")->text(), QStringLiteral("Dodávka\nsurovin"));
     auto* coal = s.find<qtui::GaugeBar>("Gauge35");
-    QCOMPARE(coal->value(), s.state().coalMineStock.value());
+    QCOMPARE(coal->value(), s.state().mines.coalMineStock.value());
     QCOMPARE(coal->fill(), QColor(0x15, 0x15, 0x15));
 
     auto* dump = s.find("Bevel13");
@@ -76,11 +77,11 @@ void MainWindowTest::showsTheNewGame()
     auto* tabs = s.find<QTabWidget>("PageControl1");
     QVERIFY(tabs);
     const QStringList captions{
-        QStringLiteral("Vo&zidlo"),         QStringLiteral("Zásoby &surovin v dolech"),
-        QStringLiteral("Výv&oz"),           QStringLiteral("Vy&lepšení"),
-        QStringLiteral("&Daně"),            QStringLiteral("&Bankovní výkaz"),
-        QStringLiteral("&Informace"),       QStringLiteral("Zprá&vy(0)"),
-        QStringLiteral("Služby"),           QStringLiteral("&Menu, nápověda"),
+        QStringLiteral("Vo&zidlo"),   QStringLiteral("Zásoby &surovin v dolech"),
+        QStringLiteral("Výv&oz"),     QStringLiteral("Vy&lepšení"),
+        QStringLiteral("&Daně"),      QStringLiteral("&Bankovní výkaz"),
+        QStringLiteral("&Informace"), QStringLiteral("Zprá&vy(0)"),
+        QStringLiteral("Služby"),     QStringLiteral("&Menu, nápověda"),
         QStringLiteral("Náhody"),
     };
     QCOMPARE(tabs->count(), captions.size());
@@ -114,11 +115,11 @@ void MainWindowTest::keysReachTheGame()
     QVERIFY(help->isVisible());
     QCOMPARE(tabs->currentIndex(), 9);
     QCOMPARE(help->toPlainText().split(QLatin1Char('\n')).size(),
-             static_cast<qsizetype>(s.state().helpText.lines().size()));
+             static_cast<qsizetype>(s.state().settings.helpMemo.lines().size()));
 
     s.press(Qt::Key_R, Qt::ControlModifier);
     QVERIFY(!s.find("Panel15")->isVisible());
-    QVERIFY(!s.state().quickPanelOn.checked());
+    QVERIFY(!s.state().settings.quickPanelOn.checked());
     QVERIFY(!s.find<QCheckBox>("CheckBox4")->isChecked());
     s.press(Qt::Key_R, Qt::ControlModifier);
     QVERIFY(s.find("Panel15")->isVisible());
@@ -133,11 +134,11 @@ void MainWindowTest::keysReachTheGame()
     auto* truck = s.find("Panel1");
     const int scrollX = s.window->map()->horizontalScrollBar()->value();
     s.press(Qt::Key_Right);
-    QCOMPARE(s.state().truckX.left(), 24);
+    QCOMPARE(s.state().vehicle.truck.left(), 24);
     QCOMPARE(truck->pos(), QPoint(24, 272));
     QCOMPARE(s.window->map()->horizontalScrollBar()->value(),
-             s.state().mapScrollX.scrollX());
-    QVERIFY(s.state().mapScrollX.scrollX() >= scrollX);
+             s.state().settings.mapScroll.scrollX());
+    QVERIFY(s.state().settings.mapScroll.scrollX() >= scrollX);
 }
 
 void MainWindowTest::tabsAndSettingsGoThroughTheGame()
@@ -148,13 +149,13 @@ void MainWindowTest::tabsAndSettingsGoThroughTheGame()
     QTabBar* bar = tabs->tabBar();
 
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
-    QCOMPARE(s.state().pageControl.activeIndex(), 2);
+    QCOMPARE(s.state().view.pageControl.activeIndex(), 2);
     QCOMPARE(tabs->currentIndex(), 2);
 
     // A right click leaves only the row of tabs; choosing a tab restores the panel.
     QTest::mouseClick(bar, Qt::RightButton, {}, bar->tabRect(4).center());
-    QCOMPARE(s.state().bottomPanelExpanded.height(), 25);
-    QCOMPARE(s.state().pageControl.activeIndex(), -1);
+    QCOMPARE(s.state().settings.bottomPanel.height(), 25);
+    QCOMPARE(s.state().view.pageControl.activeIndex(), -1);
     QCOMPARE(s.find("Panel2")->height(), 25);
     s.press(Qt::Key_2);
     QCOMPARE(s.find("Panel2")->height(), 108);
@@ -164,13 +165,13 @@ void MainWindowTest::tabsAndSettingsGoThroughTheGame()
     auto* sound = s.find<QCheckBox>("CheckBox2");
     QVERIFY(sound->isChecked());
     QTest::mouseClick(sound, Qt::LeftButton, {}, QPoint(8, sound->height() / 2));
-    QVERIFY(!s.state().soundsOn.checked());
+    QVERIFY(!s.state().settings.soundsOn.checked());
     QVERIFY(!sound->isChecked());
     QCOMPARE(sound->text(), QStringLiteral("Zvuk"));
 
     auto* iconsOnly = s.find<QCheckBox>("CheckBox8");
     QTest::mouseClick(iconsOnly, Qt::LeftButton, {}, QPoint(8, iconsOnly->height() / 2));
-    QVERIFY(s.state().tabIconsOnly.checked());
+    QVERIFY(s.state().settings.tabIconsOnly.checked());
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(bar->tabRect(i).width(), qtui::TabPanel::kIconWidth);
         QVERIFY(tabs->tabText(i).isEmpty());
@@ -180,8 +181,8 @@ void MainWindowTest::tabsAndSettingsGoThroughTheGame()
     QCOMPARE(tabs->tabText(0), QStringLiteral("Vo&zidlo"));
 
     s.window->mirror().run("test", [&] {
-        s.state().messageLog.setLines({"<>", "1.1.2004", "", "Vítejte.", "</>"});
-        s.state().vehicleTab.setHighlighted(true);
+        s.state().messages.messageLog.setLines({"<>", "1.1.2004", "", "Vítejte.", "</>"});
+        s.state().view.vehicleTab.setHighlighted(true);
     });
     QCOMPARE(s.find<QPlainTextEdit>("Memo4")->toPlainText(),
              QStringLiteral("<>\n1.1.2004\n\nVítejte.\n</>"));
@@ -205,14 +206,14 @@ void MainWindowTest::mapScrollIsTheGames()
     QScrollBar* vertical = s.window->map()->verticalScrollBar();
 
     // The view tells the game how far it can scroll.
-    s.window->mirror().run("test", [&] { s.state().mapScrollX.setScroll(0, 100000); });
-    QCOMPARE(s.state().mapScrollX.scrollY(), vertical->maximum());
+    s.window->mirror().run("test", [&] { s.state().settings.mapScroll.setScroll(0, 100000); });
+    QCOMPARE(s.state().settings.mapScroll.scrollY(), vertical->maximum());
     QCOMPARE(vertical->value(), vertical->maximum());
 
     vertical->setValue(30);
-    QCOMPARE(s.state().mapScrollX.scrollY(), 30);
+    QCOMPARE(s.state().settings.mapScroll.scrollY(), 30);
     s.press(Qt::Key_Down);
-    QCOMPARE(s.state().mapScrollX.scrollY(), 32);
+    QCOMPARE(s.state().settings.mapScroll.scrollY(), 32);
     QCOMPARE(vertical->value(), 32);
 }
 
@@ -234,19 +235,19 @@ void MainWindowTest::pauseRevealsTheBanner()
     QTest::mouseClick(caption, Qt::LeftButton);
     QVERIFY(s.window->map()->isVisible());
     QVERIFY(!caption->isVisible());
-    QCOMPARE(s.state().bannerText.caption(), std::string("285"));
+    QCOMPARE(s.state().clock.bannerText.caption(), std::string("285"));
 }
 
 void MainWindowTest::closingAsksTheGame()
 {
     Session s;
     s.play();
-    s.state().gameOver = 1;
+    s.state().clock.gameOver = 1;
     QVERIFY(!s.window->close());
     QVERIFY(s.window->isVisible());
     QVERIFY(!s.game->ending);
 
-    s.state().gameOver = 0;
+    s.state().clock.gameOver = 0;
     QVERIFY(s.window->close());
     QVERIFY(s.game->ending);
     QVERIFY(s.log.str().find("Chcete současnou hru uložit?") != std::string::npos);
@@ -264,7 +265,7 @@ void MainWindowTest::hintsNeedTheBalloonHelp()
     };
     QVERIFY(hover().isEmpty());
     s.press(Qt::Key_B, Qt::ControlModifier);
-    QVERIFY(s.state().balloonHelpOn.checked());
+    QVERIFY(s.state().settings.balloonHelpOn.checked());
     QCOMPARE(hover(), QStringLiteral("Zde si můžete nechat opravit váš vůz."));
     QToolTip::hideText();
 }
@@ -297,3 +298,9 @@ void MainWindowTest::splashHalvesOnASmallScreen()
 
 QTEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"
+#include "state/ClockState.h"
+#include "state/MessageState.h"
+#include "state/MineState.h"
+#include "state/SettingsState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"

@@ -12,6 +12,7 @@
 #include "Session.h"
 #include "qt/PriceListWindow.h"
 #include "qt/TabPanel.h"
+#include "state/AllState.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void TabPagesTest::drivingSpeedGoesThroughTheGame()
 {
     Session s;
     s.play();
-    const state::TrackBar& speed = s.state().vehicleSpeed;
+    const state::TrackBar& speed = s.state().vehicle.speedSlider;
     auto* slider = s.find<QSlider>("TrackBar1");
     auto* faster = s.find<QPushButton>("Button1");
     auto* slower = s.find<QPushButton>("Button2");
@@ -65,7 +66,7 @@ void TabPagesTest::drivingSpeedGoesThroughTheGame()
     // "+" stops at the highest speed bought.
     QTest::mouseClick(faster, Qt::LeftButton);
     QCOMPARE(speed.position(), 1);
-    s.change([&] { s.state().maxVehicleSpeed.setMax(5); });
+    s.change([&] { s.state().vehicle.speedSlider.setMax(5); });
     QCOMPARE(slider->maximum(), 5);
     QTest::mouseClick(faster, Qt::LeftButton);
     QTest::mouseClick(faster, Qt::LeftButton);
@@ -83,7 +84,7 @@ void TabPagesTest::drivingSpeedGoesThroughTheGame()
     slider->triggerAction(QAbstractSlider::SliderToMaximum);
     QCOMPARE(speed.position(), 5);
     QTest::mouseClick(s.find("Label57"), Qt::LeftButton);
-    QCOMPARE(s.state().savedSpeed.caption(), std::string("5"));
+    QCOMPARE(s.state().vehicle.savedSpeed.caption(), std::string("5"));
     QCOMPARE(s.find<QLabel>("Label58")->text(), QStringLiteral("5"));
 }
 
@@ -103,8 +104,9 @@ void TabPagesTest::trailerViewSwapsTheGroups()
     QVERIFY(!trailer->isHidden());
     QCOMPARE(tabs->tabText(0), QStringLiteral("Přípojné vo&zidlo"));
     QCOMPARE(s.find<QLabel>("Panel13")->text(), QStringLiteral("Korba"));
-    for (const state::Element* answer : {&s.state().canCarryGold, &s.state().canCarrySlag,
-                                         &s.state().canCarryWater}) {
+    for (const state::Element* answer :
+         {&s.state().vehicle.canCarryGold, &s.state().vehicle.canCarrySlag,
+          &s.state().vehicle.canCarryWater}) {
         QVERIFY(!answer->caption().empty());
         QCOMPARE(s.find<QLabel>(answer->name().c_str())->text(), text(answer->caption()));
     }
@@ -133,7 +135,7 @@ void TabPagesTest::haulModeIsChosenByTheGame()
         for (int i = 0; i < items.size(); ++i)
             if (items[i]->isChecked() != (i == index))
                 return false;
-        return s.state().haulMode.index() == index;
+        return s.state().vehicle.haulMode.index() == index;
     };
     clickItem(items[1]);
     QVERIFY(chosen(1));
@@ -154,20 +156,20 @@ void TabPagesTest::upgradeButtonsBuy()
     s.press(Qt::Key_3);
     QCOMPARE(s.find<QLabel>("Label61")->text(), QStringLiteral("900 Kč"));
     QCOMPARE(s.find<QLabel>("Label31")->text(), QStringLiteral("105000 Kč"));
-    QCOMPARE(s.find<QLabel>("Label72")->text(), text(st.vehicleMoney.caption() + " Kč"));
+    QCOMPARE(s.find<QLabel>("Label72")->text(), text(st.view.vehicleMoney.caption() + " Kč"));
 
-    s.change([&] { st.money.setNum(1000000); });
+    s.change([&] { st.finance.money.setNum(1000000); });
     const struct {
         const char* button;
         std::function<int()> measure;
         int gain;
     } upgrades[] = {
-        {"Button6", [&] { return st.cargoCapacity.max(); }, 1},
-        {"Button8", [&] { return st.cargoCapacity.max(); }, 5},
-        {"Button9", [&] { return st.cargoCapacity.max(); }, 10},
-        {"Button3", [&] { return st.maxVehicleSpeed.max(); }, 1},
-        {"Button7", [&] { return st.technicalState.max(); }, 1000},
-        {"Button10", [&] { return st.fuelTank.max(); }, 1000},
+        {"Button6", [&] { return st.cargo.truckLoad.max(); }, 1},
+        {"Button8", [&] { return st.cargo.truckLoad.max(); }, 5},
+        {"Button9", [&] { return st.cargo.truckLoad.max(); }, 10},
+        {"Button3", [&] { return st.vehicle.speedSlider.max(); }, 1},
+        {"Button7", [&] { return st.vehicle.technicalState.max(); }, 1000},
+        {"Button10", [&] { return st.vehicle.fuelTank.max(); }, 1000},
     };
     for (const auto& upgrade : upgrades) {
         const int before = upgrade.measure();
@@ -178,10 +180,10 @@ void TabPagesTest::upgradeButtonsBuy()
     auto* tanker = s.find<QPushButton>("Button24");
     QCOMPARE(tanker->text(), QStringLiteral("Koupit"));
     QVERIFY(tanker->isEnabled());
-    s.change([&] { st.money.setNum(30000); });
+    s.change([&] { st.finance.money.setNum(30000); });
     QTest::mouseClick(tanker, Qt::LeftButton);
-    QCOMPARE(st.tankerOnOffer.caption(), std::string("0"));
-    QCOMPARE(st.money.num(), 3000);
+    QCOMPARE(st.vehicle.tankerOnOffer.caption(), std::string("0"));
+    QCOMPARE(st.finance.money.num(), 3000);
     QCOMPARE(tanker->text(), QStringLiteral("Koupeno"));
     QVERIFY(!tanker->isEnabled());
     QCOMPARE(s.find<QPushButton>("Button31")->text(), QStringLiteral("Koupit"));
@@ -203,9 +205,9 @@ void TabPagesTest::informationPageCommands()
 
     // A click is one step; a double click is its first click and then one step more.
     QTest::mouseClick(speed, Qt::LeftButton);
-    QCOMPARE(s.state().timeSpeed.caption(), std::string("2"));
+    QCOMPARE(s.state().clock.timeSpeed.caption(), std::string("2"));
     doubleClick(speed);
-    QCOMPARE(s.state().timeSpeed.caption(), std::string("10"));
+    QCOMPARE(s.state().clock.timeSpeed.caption(), std::string("10"));
     QCOMPARE(speed->text(), QStringLiteral("10"));
 
     QTest::mouseClick(s.find("Button4"), Qt::LeftButton);
@@ -228,7 +230,7 @@ void TabPagesTest::priceListStandsInForTheMainWindow()
     QTest::mouseClick(s.find("Button5"), Qt::LeftButton);
     QVERIFY(list->isVisible());
     QVERIFY(!s.window->isVisible());
-    QCOMPARE(s.state().timeSpeed.caption(), std::string("0"));
+    QCOMPARE(s.state().clock.timeSpeed.caption(), std::string("0"));
     QCOMPARE(list->windowTitle(), QStringLiteral("Přeprava - Ceník"));
     QCOMPARE(list->size(), QSize(205, 177));
     QVERIFY(list->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -244,14 +246,14 @@ void TabPagesTest::priceListStandsInForTheMainWindow()
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(list->isHidden());
     QVERIFY(s.window->isVisible());
-    QCOMPARE(s.state().timeSpeed.caption(), std::string("1"));
+    QCOMPARE(s.state().clock.timeSpeed.caption(), std::string("1"));
 }
 
 void TabPagesTest::priceFieldTakesOnlyWholeNumbers()
 {
     Session s;
     s.play();
-    s.change([&] { s.state().goldPrice.setEnabled(true); });
+    s.change([&] { s.state().priceList.goldPrice.setEnabled(true); });
     s.press(Qt::Key_8);
     QTest::mouseClick(s.find("Button5"), Qt::LeftButton);
     qtui::PriceListWindow* list = s.window->priceList();
@@ -270,19 +272,25 @@ void TabPagesTest::priceFieldTakesOnlyWholeNumbers()
         QTest::keyClick(field, Qt::Key_Return);
     };
     enter(gold, "abc");
-    QCOMPARE(s.state().goldPrice.caption(), std::string("150"));
+    QCOMPARE(s.state().priceList.goldPrice.caption(), std::string("150"));
     QCOMPARE(gold->text(), QStringLiteral("150"));
     // An empty field is no price: the game refuses it and the field shows the price again.
     enter(gold, "");
-    QCOMPARE(s.state().goldPrice.caption(), std::string("150"));
+    QCOMPARE(s.state().priceList.goldPrice.caption(), std::string("150"));
     QCOMPARE(gold->text(), QStringLiteral("150"));
     enter(gold, "300");
-    QCOMPARE(s.state().goldPrice.caption(), std::string("300"));
+    QCOMPARE(s.state().priceList.goldPrice.caption(), std::string("300"));
     QCOMPARE(gold->text(), QStringLiteral("300"));
     enter(silver, "7");
-    QCOMPARE(s.state().silverPrice.caption(), std::string("100"));
+    QCOMPARE(s.state().priceList.silverPrice.caption(), std::string("100"));
     QCOMPARE(silver->text(), QStringLiteral("100"));
 }
 
 QTEST_MAIN(TabPagesTest)
 #include "TabPagesTest.moc"
+#include "state/CargoState.h"
+#include "state/ClockState.h"
+#include "state/FinanceState.h"
+#include "state/PriceListState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"

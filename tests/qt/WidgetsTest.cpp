@@ -11,6 +11,7 @@
 #include "qt/Keys.h"
 #include "qt/Mirror.h"
 #include "qt/Widgets.h"
+#include "state/AllState.h"
 
 class WidgetsTest : public QObject {
     Q_OBJECT
@@ -98,8 +99,8 @@ void WidgetsTest::mirrorTouchesOnlyChangedElements()
     state::GameState& s = game.state();
     int moneyUpdates = 0;
     int dateUpdates = 0;
-    mirror.bind(s.money, [&] { ++moneyUpdates; });
-    mirror.bind(s.dateText, [&] { ++dateUpdates; });
+    mirror.bind(s.finance.money, [&] { ++moneyUpdates; });
+    mirror.bind(s.clock.dateText, [&] { ++dateUpdates; });
 
     mirror.flush();
     QCOMPARE(moneyUpdates, 1);
@@ -107,25 +108,27 @@ void WidgetsTest::mirrorTouchesOnlyChangedElements()
     mirror.flush();
     QCOMPARE(moneyUpdates, 1);
 
-    s.money.setNum(500);
+    s.finance.money.setNum(500);
     mirror.flush();
     QCOMPARE(moneyUpdates, 2);
     QCOMPARE(dateUpdates, 1);
 
-    mirror.invalidate(s.dateText);
+    mirror.invalidate(s.clock.dateText);
     mirror.click("Nothing");
     QCOMPARE(moneyUpdates, 2);
     QCOMPARE(dateUpdates, 2);
 
     // A binding that changes its element while the widgets are updated is run once more.
-    mirror.bind(s.timeSpeed, [&] {
-        if (s.timeSpeed.is("1"))
-            mirror.run("test", [&] { s.timeSpeed.setCaption("2"); });
+    mirror.bind(s.clock.timeSpeed, [&] {
+        if (s.clock.timeSpeed.is("1"))
+            mirror.run("test", [&] { s.clock.timeSpeed.setCaption("2"); });
     });
     mirror.flush();
-    QCOMPARE(s.timeSpeed.caption(), std::string("2"));
+    QCOMPARE(s.clock.timeSpeed.caption(), std::string("2"));
     QVERIFY(!mirror.flushing());
 }
 
 QTEST_MAIN(WidgetsTest)
 #include "WidgetsTest.moc"
+#include "state/ClockState.h"
+#include "state/FinanceState.h"

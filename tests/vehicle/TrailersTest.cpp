@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Tasks.h"
+#include "state/CargoState.h"
+#include "state/FinanceState.h"
+#include "state/StatementState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 #include "support/TestGame.h"
 #include "vehicle/MapPlaces.h"
 #include "vehicle/Trailers.h"
@@ -13,15 +18,15 @@ namespace {
 void startWithTrailers(TestGame& t)
 {
     t.game().startUp();
-    t.state().money.setNum(200000);
+    t.state().finance.money.setNum(200000);
     t.game().click("Button24");
     t.game().click("Button31");
 }
 
 void driveTo(TestGame& t, vehicle::PlaceId place)
 {
-    t.state().truckX.setLeft(vehicle::kPlaces[place].left);
-    t.state().truckY.setTop(vehicle::kPlaces[place].top);
+    t.state().vehicle.truck.setLeft(vehicle::kPlaces[place].left);
+    t.state().vehicle.truck.setTop(vehicle::kPlaces[place].top);
     app::Tim61Click(t.game());
 }
 
@@ -32,12 +37,12 @@ TEST(Trailers, ANewGameHasTheTipperBodyAndItsMarks)
     TestGame t;
     t.game().startUp();
     auto& s = t.state();
-    EXPECT_FALSE(s.tipperPicture.visible());
-    EXPECT_FALSE(s.tankerPicture.visible());
-    EXPECT_FALSE(s.armouredCarPicture.visible());
-    EXPECT_EQ(s.goldMark.file(), "Tarvik\\nic.ico");
-    EXPECT_EQ(s.jewelleryMark.file(), "Tarvik\\pozor2.ico");
-    EXPECT_EQ(s.waterMark.file(), "Tarvik\\pozor.ico");
+    EXPECT_FALSE(s.view.tipperPicture.visible());
+    EXPECT_FALSE(s.view.tankerPicture.visible());
+    EXPECT_FALSE(s.view.armouredCarPicture.visible());
+    EXPECT_EQ(s.view.goldMark.file(), "Tarvik\\nic.ico");
+    EXPECT_EQ(s.view.jewelleryMark.file(), "Tarvik\\pozor2.ico");
+    EXPECT_EQ(s.view.waterMark.file(), "Tarvik\\pozor.ico");
 }
 
 TEST(Trailers, BuyingPaysOnceAndParksTheTrailer)
@@ -45,18 +50,18 @@ TEST(Trailers, BuyingPaysOnceAndParksTheTrailer)
     TestGame t;
     t.game().startUp();
     auto& s = t.state();
-    s.money.setNum(26999);
+    s.finance.money.setNum(26999);
     t.game().click("Button24");
-    EXPECT_EQ(s.tankerOnOffer.caption(), "1");
-    s.money.setNum(60000);
+    EXPECT_EQ(s.vehicle.tankerOnOffer.caption(), "1");
+    s.finance.money.setNum(60000);
     t.game().key("9");
     t.game().click("Button24");
     t.game().click("Button24");
-    EXPECT_EQ(s.tankerOnOffer.caption(), "0");
-    EXPECT_EQ(s.money.caption(), "33000");
-    EXPECT_EQ(s.statementNecessaryExpenses.caption(), "-27000");
-    EXPECT_TRUE(s.tankerPicture.visible());
-    EXPECT_EQ(s.pageControl.activeIndex(), 0);
+    EXPECT_EQ(s.vehicle.tankerOnOffer.caption(), "0");
+    EXPECT_EQ(s.finance.money.caption(), "33000");
+    EXPECT_EQ(s.statement.statementNecessaryExpenses.caption(), "-27000");
+    EXPECT_TRUE(s.view.tankerPicture.visible());
+    EXPECT_EQ(s.view.pageControl.activeIndex(), 0);
 }
 
 TEST(Trailers, OnlyTheEmptyTruckSwapsAndTheTankerBlocksUpgrades)
@@ -64,25 +69,25 @@ TEST(Trailers, OnlyTheEmptyTruckSwapsAndTheTankerBlocksUpgrades)
     TestGame t;
     startWithTrailers(t);
     auto& s = t.state();
-    s.cargoAmount.setValue(3);
+    s.cargo.truckLoad.setValue(3);
     driveTo(t, vehicle::kTankerPlace);
-    EXPECT_EQ(s.trailerType.caption(), "Korba");
-    s.cargoAmount.setValue(0);
+    EXPECT_EQ(s.vehicle.trailerType.caption(), "Korba");
+    s.cargo.truckLoad.setValue(0);
     driveTo(t, vehicle::kTankerPlace);
-    EXPECT_EQ(s.trailerType.caption(), "Cisterna");
-    EXPECT_EQ(s.trailerLoadFactor.caption(), "1");
-    EXPECT_EQ(s.cargoUnit, "Litrů");
-    EXPECT_EQ(s.canCarryWater.caption(), "Ano");
-    EXPECT_EQ(s.canCarryGold.caption(), "Ne");
-    EXPECT_FALSE(s.tankerPicture.visible());
-    EXPECT_TRUE(s.tipperPicture.visible());
-    EXPECT_FALSE(s.vehicleUpgradesBand.visible());
+    EXPECT_EQ(s.vehicle.trailerType.caption(), "Cisterna");
+    EXPECT_EQ(s.vehicle.trailerLoadFactor.caption(), "1");
+    EXPECT_EQ(s.cargo.cargoUnit, "Litrů");
+    EXPECT_EQ(s.vehicle.canCarryWater.caption(), "Ano");
+    EXPECT_EQ(s.vehicle.canCarryGold.caption(), "Ne");
+    EXPECT_FALSE(s.view.tankerPicture.visible());
+    EXPECT_TRUE(s.view.tipperPicture.visible());
+    EXPECT_FALSE(s.view.vehicleUpgradesBand.visible());
     t.game().key("4");
-    EXPECT_NE(s.pageControl.activeIndex(), 3) << "key 4 does nothing with the tanker";
+    EXPECT_NE(s.view.pageControl.activeIndex(), 3) << "key 4 does nothing with the tanker";
 
     driveTo(t, vehicle::kTipperPlace);
-    EXPECT_EQ(s.trailerType.caption(), "Korba");
-    EXPECT_TRUE(s.vehicleUpgradesBand.visible());
+    EXPECT_EQ(s.vehicle.trailerType.caption(), "Korba");
+    EXPECT_TRUE(s.view.vehicleUpgradesBand.visible());
 }
 
 TEST(Trailers, TheArmouredCarConvertsEveryOtherAttachAndTheLatchHolds)
@@ -91,26 +96,26 @@ TEST(Trailers, TheArmouredCarConvertsEveryOtherAttachAndTheLatchHolds)
     startWithTrailers(t);
     auto& s = t.state();
     driveTo(t, vehicle::kArmouredCarPlace);
-    EXPECT_EQ(s.trailerType.caption(), "Pancéřovaný vůz");
-    EXPECT_EQ(s.cargoCapacity.max(), 15);
-    EXPECT_EQ(s.trailerSwapLatch, 1);
-    EXPECT_EQ(s.conversionActive, 1);
-    EXPECT_EQ(s.storedCapacity.caption(), "30");
+    EXPECT_EQ(s.vehicle.trailerType.caption(), "Pancéřovaný vůz");
+    EXPECT_EQ(s.cargo.truckLoad.max(), 15);
+    EXPECT_EQ(s.vehicle.trailerSwapLatch, 1);
+    EXPECT_EQ(s.vehicle.conversionActive, 1);
+    EXPECT_EQ(s.cargo.storedCapacity.caption(), "30");
     for (int i = 0; i < 10; ++i)
         app::Tim61Click(t.game());
-    EXPECT_EQ(s.cargoCapacity.max(), 15) << "standing still does not swap again";
+    EXPECT_EQ(s.cargo.truckLoad.max(), 15) << "standing still does not swap again";
 
     // Along the row of parking places the latch holds; away from it, it clears.
     driveTo(t, vehicle::kTipperPlace);
-    EXPECT_EQ(s.trailerType.caption(), "Pancéřovaný vůz");
+    EXPECT_EQ(s.vehicle.trailerType.caption(), "Pancéřovaný vůz");
     driveTo(t, vehicle::kPetrolStation);
     driveTo(t, vehicle::kTipperPlace);
-    EXPECT_EQ(s.trailerType.caption(), "Korba");
-    EXPECT_EQ(s.cargoCapacity.max(), 30);
+    EXPECT_EQ(s.vehicle.trailerType.caption(), "Korba");
+    EXPECT_EQ(s.cargo.truckLoad.max(), 30);
     driveTo(t, vehicle::kServiceStation);
     driveTo(t, vehicle::kArmouredCarPlace);
-    EXPECT_EQ(s.cargoCapacity.max(), 30) << "the second attach converts back";
-    EXPECT_EQ(s.conversionActive, 0);
+    EXPECT_EQ(s.cargo.truckLoad.max(), 30) << "the second attach converts back";
+    EXPECT_EQ(s.vehicle.conversionActive, 0);
 }
 
 TEST(Trailers, ABrokenConversionRowIsNeverDividedBy)
@@ -120,8 +125,8 @@ TEST(Trailers, ABrokenConversionRowIsNeverDividedBy)
             "Tun\nKusů\nPancéřovaný vůz\n0\n1\nTun\nKusů\nPancéřovaný vůz\nx\n1\n");
     startWithTrailers(t);
     driveTo(t, vehicle::kArmouredCarPlace);
-    EXPECT_EQ(t.state().trailerType.caption(), "Pancéřovaný vůz");
-    EXPECT_EQ(t.state().cargoCapacity.max(), 30);
+    EXPECT_EQ(t.state().vehicle.trailerType.caption(), "Pancéřovaný vůz");
+    EXPECT_EQ(t.state().cargo.truckLoad.max(), 30);
 }
 
 TEST(Trailers, TheTrailerViewTogglesWithCtrl0)
@@ -129,14 +134,14 @@ TEST(Trailers, TheTrailerViewTogglesWithCtrl0)
     TestGame t(false);
     auto& s = t.state();
     t.game().key("Ctrl+0");
-    EXPECT_EQ(s.vehicleTab.caption(), "Přípojné vo&zidlo");
-    EXPECT_EQ(s.vehicleTab.imageIndex(), 11);
-    EXPECT_TRUE(s.trailerGroup.visible());
-    EXPECT_FALSE(s.vehicleGroup.visible());
+    EXPECT_EQ(s.view.vehicleTab.caption(), "Přípojné vo&zidlo");
+    EXPECT_EQ(s.view.vehicleTab.imageIndex(), 11);
+    EXPECT_TRUE(s.view.trailerGroup.visible());
+    EXPECT_FALSE(s.view.vehicleGroup.visible());
     t.game().key("Ctrl+0");
-    EXPECT_EQ(s.vehicleTab.caption(), "Vo&zidlo");
-    EXPECT_TRUE(s.vehicleGroup.visible());
+    EXPECT_EQ(s.view.vehicleTab.caption(), "Vo&zidlo");
+    EXPECT_TRUE(s.view.vehicleGroup.visible());
     t.game().click("Label233");
     t.game().click("Panel14");
-    EXPECT_EQ(s.vehicleTab.imageIndex(), 0);
+    EXPECT_EQ(s.view.vehicleTab.imageIndex(), 0);
 }

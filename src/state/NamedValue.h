@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/Element.h"
+
+namespace state {
+
+// How a named value is held by its element.
+enum class Attr {
+    Caption,
+    FontColour,
+    GaugeValue,
+    GaugeMax,
+    Checked,
+    Index,
+    Position,
+    SliderMax,
+    Left,
+    Top,
+    Visible,
+    Lines,
+    ScrollX,
+    ScrollY,
+    Height,
+    Number,     // a program value without an element
+    Text,       // a program text without an element
+    Reference,  // which element a value points at; only its saved-game lines are listed
+    FileOnly    // exists only as a line of the saved game
+};
+
+// Which part of a value a saved-game line holds: gauges keep their maximum and fill colour too.
+enum class Field { Value, Max, Colour };
+
+// How a saved-game line is written.
+enum class Encoding {
+    Decimal,       // a whole number
+    Text,          // the text as it is
+    Colour,        // a colour value as a whole number
+    YesNo,         // "A" or "N"
+    YesNoSystem,   // "A" blue, "N" black, "S" any other colour
+    ElementIndex,  // the index of an element in the element list, or empty
+    Empty          // always empty
+};
+
+struct FileLine {
+    int line;
+    Field field;
+    Encoding encoding;
+};
+
+// One named value of the game: an attribute of an element, or a plain number or text.
+struct NamedValue {
+    std::string name;
+    Element* element = nullptr;
+    Attr attr = Attr::Caption;
+    std::int32_t* number = nullptr;
+    std::string* text = nullptr;
+    std::string newGame;  // in the text form of readValue
+    std::string limit;    // as the player may read it, empty when there is none
+    std::vector<FileLine> lines;
+};
+
+// Where the rows of the state table register themselves while the state is built.
+struct ValueTable {
+    ElementList& elements;
+    ElementList& priceListElements;
+    std::vector<NamedValue> values;
+};
+
+}  // namespace state

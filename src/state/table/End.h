@@ -1,0 +1,12 @@
+// Undoes Members.h and Register.h after a state table file.
+#undef STATE_UNPAREN
+#undef L
+#undef STATE_ENTRY
+#undef STATE_ELEMENT
+#undef STATE_VALUE
+#undef STATE_CAPTION
+#undef STATE_GAUGE
+#undef STATE_INT
+#undef STATE_TEXT
+#undef STATE_REF
+#undef STATE_FILE_ONLY
