@@ -9,9 +9,11 @@
 #include <sstream>
 #include <sys/resource.h>
 
-#include "app/Game.h"
-#include "app/ScriptedHost.h"
+#include "app/EntryPoints.h"
 #include "app/Speed.h"
+#include "core/Game.h"
+#include "core/GameSpeed.h"
+#include "core/ScriptedHost.h"
 #include "qt/ClockDriver.h"
 #include "qt/MainWindow.h"
 #include "state/ClockState.h"
@@ -33,13 +35,13 @@ void runAtSpeed(benchmark::State& state)
     for (auto _ : state) {
         std::ostringstream events;
         const std::string dir = QCoreApplication::applicationDirPath().toStdString();
-        app::ScriptedHost host(events, dir);
-        app::Game game(host, dir);
+        core::ScriptedHost host(events, dir);
+        core::Game game(host, dir);
         qtui::MainWindow window(game);
         window.startUp();
-        game.startOfPlay();
+        app::beginPlay(game);
         for (int i = 0; i < presses; ++i)
-            app::Label240Click(game);
+            core::Label240Click(game);
         window.show();
         window.flush();
         qtui::ClockDriver clock(game, [&window] { window.flush(); });
@@ -51,7 +53,7 @@ void runAtSpeed(benchmark::State& state)
         QApplication::exec();
         const double cpu = cpuSeconds() - cpuBefore;
         const std::int64_t elapsed = wall.elapsed();
-        const app::Clock& c = game.clock();
+        const core::Clock& c = game.clock();
         const auto ratio = [elapsed](std::int64_t delivered, int interval) {
             return static_cast<double>(delivered) / static_cast<double>(elapsed / interval);
         };

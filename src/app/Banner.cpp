@@ -1,8 +1,8 @@
 #include "app/Banner.h"
 
-#include "app/Game.h"
 #include "app/SavedGame.h"
 #include "app/Speed.h"
+#include "core/Game.h"
 #include "state/ClockState.h"
 #include "state/SettingsState.h"
 #include "state/ViewState.h"

@@ -1,8 +1,12 @@
 #pragma once
 
+namespace core {
+class Game;
+}
+
 namespace app {
 
-class Game;
+using core::Game;
 
 // Shows or hides the play area (map, side panel, tabs, quick-action strip) over the banner.
 void showPlayArea(Game& game, bool shown);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Game.h"
 #include "app/Tasks.h"
+#include "core/Game.h"
 #include "state/ClockState.h"
 #include "state/FactoryState.h"
 
@@ -26,36 +26,36 @@ void Timer1Timer(Game& game)
 {
     state::GameState& s = game.state();
     if (countTo(s.clock.tickCountTim3, 10))
-        game.runTask(Task::Tim3, Tim31Click);
+        game.runTask(core::Task::Tim3, Tim31Click);
     if (countTo(s.clock.tickCountTim8, 5))
-        game.runTask(Task::Tim8, Tim81Click);
+        game.runTask(core::Task::Tim8, Tim81Click);
     s.clock.tickCountTim14 += 1;
     bool powerDue = false;
     game.run("Timer1",
              [&] { powerDue = s.clock.tickCountTim14 == s.factory.powerStationPeriod.num(); });
     if (powerDue) {
         s.clock.tickCountTim14 = 0;
-        game.runTask(Task::Tim14, Tim141Click);
+        game.runTask(core::Task::Tim14, Tim141Click);
     }
     if (countTo(s.clock.tickCountTim15, 5))
-        game.runTask(Task::Tim15, Tim151Click);
+        game.runTask(core::Task::Tim15, Tim151Click);
 }
 
 void Timer2Timer(Game& game)
 {
     state::GameState& s = game.state();
     if (countTo(s.clock.tickCountTim1, 5))
-        game.runTask(Task::Tim1, Tim11Click);
-    game.runTask(Task::Tim6, Tim61Click);
+        game.runTask(core::Task::Tim1, Tim11Click);
+    game.runTask(core::Task::Tim6, Tim61Click);
     if (countTo(s.clock.tickCountTim5, 10))
-        game.runTask(Task::Tim5, Tim51Click);
+        game.runTask(core::Task::Tim5, Tim51Click);
     if (countTo(s.clock.tickCountTim2, 50))
-        game.runTask(Task::Tim2, Tim21Click);
+        game.runTask(core::Task::Tim2, Tim21Click);
     if (countTo(s.clock.tickCountTim9, 20))
-        game.runTask(Task::Tim9, Tim91Click);
+        game.runTask(core::Task::Tim9, Tim91Click);
 }
 
-void Timer3Timer(Game& game) { game.runTask(Task::Timer3, Timer3Task); }
+void Timer3Timer(Game& game) { game.runTask(core::Task::Timer3, Timer3Task); }
 
 void TickScheduler::follow(const GameTimer& timer, Slot& slot, std::int64_t now)
 {
@@ -69,7 +69,7 @@ void TickScheduler::follow(const GameTimer& timer, Slot& slot, std::int64_t now)
 
 void TickScheduler::followAll(const Game& game, std::int64_t now)
 {
-    const Clock& clock = game.clock();
+    const core::Clock& clock = game.clock();
     follow(clock.timer1, slots_[0], now);
     follow(clock.timer2, slots_[1], now);
     follow(clock.timer3, slots_[2], now);
@@ -112,7 +112,7 @@ void TickScheduler::advanceTo(Game& game, std::int64_t now, std::int64_t backlog
             break;
         }
         // A timer set anew by the tick starts its period at the tick's time.
-        const Clock& clock = game.clock();
+        const core::Clock& clock = game.clock();
         const GameTimer* timers[3] = {&clock.timer1, &clock.timer2, &clock.timer3};
         for (int i = 0; i < 3; ++i)
             follow(*timers[i], slots_[i], tickTime);

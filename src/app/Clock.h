@@ -2,29 +2,16 @@
 
 #include <cstdint>
 
+#include "core/Timers.h"
+
+namespace core {
+class Game;
+}
+
 namespace app {
 
-class Game;
-
-// One of the three game timers: whether it runs and its interval in milliseconds.
-struct GameTimer {
-    bool enabled = false;
-    int interval = 0;
-};
-
-// The three timers of the main window. They are disabled until the start of play.
-struct Clock {
-    GameTimer timer1{false, 1000};
-    GameTimer timer2{false, 10};
-    GameTimer timer3{false, 1700};
-
-    void enableAll(bool enabled)
-    {
-        timer1.enabled = enabled;
-        timer2.enabled = enabled;
-        timer3.enabled = enabled;
-    }
-};
+using core::Game;
+using core::GameTimer;
 
 // The tick handlers: each counts its ticks and runs the periodic tasks that fall due.
 void Timer1Timer(Game& game);

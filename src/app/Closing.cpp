@@ -1,7 +1,7 @@
 #include "app/Closing.h"
 
-#include "app/Game.h"
 #include "app/SavedGame.h"
+#include "core/Game.h"
 #include "state/ClockState.h"
 
 namespace app {
@@ -24,7 +24,7 @@ bool FormCloseQuery(Game& game) { return game.state().clock.gameOver != 1; }
 void FormClose(Game& game)
 {
     if (game.state().clock.bannerText.is("285")) {
-        if (game.box(BoxKind::Confirm, kSaveQuestion) == Answer::Ok)
+        if (game.box(core::BoxKind::Confirm, kSaveQuestion) == core::Answer::Ok)
             saveThroughDialog(game);
     } else {
         saveThroughDialog(game);
@@ -40,7 +40,7 @@ void Button12Click(Game& game)
 
 void Button22Click(Game& game)
 {
-    if (game.box(BoxKind::Confirm, kSaveQuestion) == Answer::Ok)
+    if (game.box(core::BoxKind::Confirm, kSaveQuestion) == core::Answer::Ok)
         saveThroughDialog(game);
     if (const auto file = game.host().openDialog(game.openDialog)) {
         game.openDialog.fileName = *file;

@@ -1,8 +1,12 @@
 #pragma once
 
+namespace core {
+class Game;
+}
+
 namespace app {
 
-class Game;
+using core::Game;
 
 // Whether the main window may close: never after bankruptcy.
 bool FormCloseQuery(Game& game);

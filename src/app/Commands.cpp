@@ -5,8 +5,9 @@
 #include "app/Banner.h"
 #include "app/Closing.h"
 #include "app/DrivingSpeed.h"
-#include "app/Game.h"
 #include "app/Speed.h"
+#include "core/Game.h"
+#include "core/GameSpeed.h"
 #include "ui/PriceList.h"
 #include "ui/Settings.h"
 #include "vehicle/Cargo.h"
@@ -81,8 +82,8 @@ constexpr std::array kClicks{
     Binding{"Button22", Button22Click},
     Binding{"Button23", Button23Click},
     Binding{"Label285", Label285Click},
-    Binding{"Label240", Label240Click},
-    Binding{"Button41", Label240Click},
+    Binding{"Label240", core::Label240Click},
+    Binding{"Button41", core::Label240Click},
     Binding{"Panel3", ui::Panel3Click},
     Binding{"Button1", Button1Click},
     Binding{"Button2", Button2Click},
@@ -145,9 +146,9 @@ bool runBinding(Game& game, const std::array<Binding, N>& table, std::string_vie
 bool dispatchKey(Game& game, std::string_view key)
 {
     switch (game.menu) {
-    case Menu::Main: return runBinding(game, kMainMenu, key);
-    case Menu::Pause: return runBinding(game, kPauseMenu, key);
-    case Menu::None: return false;
+    case core::Menu::Main: return runBinding(game, kMainMenu, key);
+    case core::Menu::Pause: return runBinding(game, kPauseMenu, key);
+    case core::Menu::None: return false;
     }
     return false;
 }

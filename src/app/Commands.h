@@ -2,9 +2,13 @@
 
 #include <string_view>
 
+namespace core {
+class Game;
+}
+
 namespace app {
 
-class Game;
+using core::Game;
 
 // Runs the command bound to a key in the menu that is attached; false when there is none.
 bool dispatchKey(Game& game, std::string_view key);

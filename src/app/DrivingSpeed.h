@@ -1,8 +1,12 @@
 #pragma once
 
+namespace core {
+class Game;
+}
+
 namespace app {
 
-class Game;
+using core::Game;
 
 // The driving speed: how many pixels the truck moves per arrow key. It never stays at 0.
 void TrackBar1Change(Game& game);

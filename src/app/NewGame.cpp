@@ -1,6 +1,6 @@
 #include "app/NewGame.h"
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "state/CargoState.h"
 #include "state/ClockState.h"
 #include "state/FactoryState.h"

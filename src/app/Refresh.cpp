@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "state/CargoState.h"
 #include "state/ClockState.h"
 #include "state/FactoryState.h"

@@ -1,8 +1,12 @@
 #pragma once
 
+namespace core {
+class Game;
+}
+
 namespace app {
 
-class Game;
+using core::Game;
 
 // The display refresh steps of the periodic tasks: mirrors of other values, and the few writes
 // that feed back into the game (marked in each).

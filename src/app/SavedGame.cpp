@@ -1,6 +1,6 @@
 #include "app/SavedGame.h"
 
-#include "app/Game.h"
+#include "core/Game.h"
 
 namespace app {
 

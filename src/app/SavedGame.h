@@ -2,9 +2,13 @@
 
 #include <string>
 
+namespace core {
+class Game;
+}
+
 namespace app {
 
-class Game;
+using core::Game;
 
 // Reads a saved game from the file chosen in the open dialog.
 void Button20Click(Game& game, const std::string& file);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <system_error>
 
-#include "app/Game.h"
 #include "app/NewGame.h"
-#include "app/Paths.h"
 #include "app/SavedGame.h"
+#include "core/Game.h"
+#include "core/Paths.h"
 #include "finance/Bankruptcy.h"
 #include "state/FinanceState.h"
 #include "state/SettingsState.h"
@@ -31,7 +31,7 @@ constexpr const char* kFilesMissingQuestion =
 
 bool isLowResolution(Game& game)
 {
-    const ScreenSize screen = game.host().screenSize();
+    const core::ScreenSize screen = game.host().screenSize();
     return screen.width == 640 && screen.height == 480;
 }
 
@@ -62,7 +62,7 @@ void checkListedFiles(Game& game, const std::vector<std::string>& lines)
         if (close == lines.end())
             continue;
         for (auto k = lines.begin() + static_cast<std::ptrdiff_t>(i) + 1; k < close; ++k) {
-            if (fileExists(game.path(directory + *k)))
+            if (core::fileExists(game.path(directory + *k)))
                 continue;
             game.message("Nenalezeno: " + displayPath(game, directory, *k));
             game.filesMissing = 1;
@@ -101,7 +101,7 @@ void FormCreate(Game& game)
     game.openDialog.directory = saves;
     game.saveDialog.directory = saves;
     if (isLowResolution(game))
-        game.box(BoxKind::Info, kLowResolution);
+        game.box(core::BoxKind::Info, kLowResolution);
     overenisouboru1Click(game);
     game.state().vehicle.conversionTrailerType = "Korba";
     Test1Click(game);
@@ -115,7 +115,7 @@ void overenisouboru1Click(Game& game)
     if (game.readLines(kStartupList, list)) {
         s.vehicle.trailerTable.setLines(list);
     } else {
-        game.box(BoxKind::Error, "Nenalezen zaváděcí soubor!");
+        game.box(core::BoxKind::Error, "Nenalezen zaváděcí soubor!");
         game.startFailed = 1;
         game.clock().enableAll(false);
         game.quit();
@@ -134,12 +134,12 @@ void overenisouboru1Click(Game& game)
 
     if (game.filesMissing == 1) {
         game.playSound("Varovani.WAV");
-        if (game.box(BoxKind::Confirm, kFilesMissingQuestion) == Answer::Ok)
+        if (game.box(core::BoxKind::Confirm, kFilesMissingQuestion) == core::Answer::Ok)
             game.quit();
     }
     if (!game.ending)
         loadMainWindowPictures(game);
-    if (fileExists(game.path("Tarvik\\Vozidlo1.ico")))
+    if (core::fileExists(game.path("Tarvik\\Vozidlo1.ico")))
         s.view.truckPicture.setFile("Tarvik\\Vozidlo1.ico");
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+namespace core {
+class Game;
+}
+
 namespace app {
 
-class Game;
+using core::Game;
 
 // The main window's creation: dialogs, the 640x480 warning, the data-file check, a new game.
 void FormCreate(Game& game);

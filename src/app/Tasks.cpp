@@ -1,7 +1,7 @@
 #include "app/Tasks.h"
 
-#include "app/Game.h"
 #include "app/Refresh.h"
+#include "core/Game.h"
 #include "economy/Letters.h"
 #include "economy/Production.h"
 #include "finance/Bankruptcy.h"

@@ -1,8 +1,12 @@
 #pragma once
 
+namespace core {
+class Game;
+}
+
 namespace app {
 
-class Game;
+using core::Game;
 
 // The periodic tasks that the timers run through their tick counters.
 void Tim11Click(Game& game);   // every 50 ms: cargo display, bankruptcy, loading and unloading

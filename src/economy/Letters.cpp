@@ -3,6 +3,6 @@
 // No store writes letters yet.
 namespace economy {
 
-void zpravydolytov1Click(app::Game&) {}
+void zpravydolytov1Click(core::Game&) {}
 
 }  // namespace economy

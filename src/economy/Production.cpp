@@ -3,13 +3,13 @@
 // The mines and the factory do not work yet: every step leaves the game unchanged.
 namespace economy {
 
-void mineExtraction(app::Game&) {}
-void exportFrequencyDecay(app::Game&) {}
-void exportRatings(app::Game&) {}
-void pipelinePumping(app::Game&) {}
-void factoryWaterUse(app::Game&) {}
-void gridElectricity(app::Game&) {}
-void powerStationsProduce(app::Game&) {}
-void Zpracovani1Click(app::Game&) {}
+void mineExtraction(core::Game&) {}
+void exportFrequencyDecay(core::Game&) {}
+void exportRatings(core::Game&) {}
+void pipelinePumping(core::Game&) {}
+void factoryWaterUse(core::Game&) {}
+void gridElectricity(core::Game&) {}
+void powerStationsProduce(core::Game&) {}
+void Zpracovani1Click(core::Game&) {}
 
 }  // namespace economy

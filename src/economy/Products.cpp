@@ -1,6 +1,6 @@
 #include "economy/Products.h"
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "state/CargoState.h"
 
 namespace economy {
@@ -25,7 +25,7 @@ std::optional<Product> productByColour(state::Colour colour)
     return std::nullopt;
 }
 
-void cislonaprodukt1Click(app::Game& game)
+void cislonaprodukt1Click(core::Game& game)
 {
     state::GameState& s = game.state();
     s.cargo.currentProductNumber = s.cargo.cargoProductNumber.num();
@@ -37,7 +37,7 @@ void cislonaprodukt1Click(app::Game& game)
     s.cargo.cargoProductName.setCaption(game.lastProductNameByNumber);
 }
 
-void produktbarva1Click(app::Game& game)
+void produktbarva1Click(core::Game& game)
 {
     state::GameState& s = game.state();
     const state::Colour colour = s.cargo.truckLoad.colour();
@@ -48,7 +48,7 @@ void produktbarva1Click(app::Game& game)
     s.cargo.cargoProductName.setFontColour(colour);
 }
 
-void produktzbarvynacislo1Click(app::Game& game)
+void produktzbarvynacislo1Click(core::Game& game)
 {
     state::GameState& s = game.state();
     if (const auto product = productByColour(s.cargo.truckLoad.colour()))

@@ -7,7 +7,7 @@
 
 #include "state/Colour.h"
 
-namespace app {
+namespace core {
 class Game;
 }
 
@@ -55,10 +55,10 @@ std::optional<Product> productByNumber(std::int32_t number);
 std::optional<Product> productByColour(state::Colour colour);
 
 // Number to name and colour: CargoProductName from CargoProductNumber.
-void cislonaprodukt1Click(app::Game& game);
+void cislonaprodukt1Click(core::Game& game);
 // Colour to name: CargoProductName from the cargo gauge's colour.
-void produktbarva1Click(app::Game& game);
+void produktbarva1Click(core::Game& game);
 // Colour to number: CurrentProductNumber from the cargo gauge's colour.
-void produktzbarvynacislo1Click(app::Game& game);
+void produktzbarvynacislo1Click(core::Game& game);
 
 }  // namespace economy

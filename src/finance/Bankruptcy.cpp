@@ -1,7 +1,7 @@
 #include "finance/Bankruptcy.h"
 
-#include "app/Game.h"
-#include "app/Speed.h"
+#include "core/Game.h"
+#include "core/GameSpeed.h"
 #include "state/ClockState.h"
 #include "state/FinanceState.h"
 #include "state/MessageState.h"
@@ -12,7 +12,7 @@
 
 namespace finance {
 
-void bankrot1Click(app::Game& game)
+void bankrot1Click(core::Game& game)
 {
     state::GameState& s = game.state();
     if (s.finance.unpaidTaxMonths.num() <= 4)
@@ -24,7 +24,7 @@ void bankrot1Click(app::Game& game)
     }
     s.finance.bankruptFlag = 1;
     s.clock.timeSpeed.setCaption("0");
-    app::Label240Click(game);
+    core::Label240Click(game);
     game.clock().timer3.enabled = false;
     s.clock.tickCountTim3 = 0;
     s.clock.tickCountTim5 = 0;
@@ -33,7 +33,7 @@ void bankrot1Click(app::Game& game)
     s.messages.noticePostedFlag = 1;
     s.mines.mineReportCounter = 0;
     s.finance.bankruptcyCounter += 1;
-    game.menu = app::Menu::None;
+    game.menu = core::Menu::None;
     s.clock.bannerText.setVisible(false);
     s.services.reportsOnExtraction.setChecked(false);
     for (state::TabSheet* tab :
@@ -46,7 +46,7 @@ void bankrot1Click(app::Game& game)
     if (s.finance.bankruptcyCounter == 100 && s.finance.unpaidTaxMonths.num() > 4) {
         if (game.clock().timer1.enabled && game.clock().timer3.enabled) {
             s.clock.timeSpeed.setCaption("-1");
-            app::Label240Click(game);
+            core::Label240Click(game);
         }
         s.clock.bannerText.setVisible(true);
         s.settings.mapScroll.setVisible(false);

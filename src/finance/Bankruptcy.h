@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace core {
 class Game;
 }
 
@@ -8,6 +8,6 @@ namespace finance {
 
 // The bankruptcy pass: once the tax debts reach forced administration the game ends behind
 // the "Bankrot" banner.
-void bankrot1Click(app::Game& game);
+void bankrot1Click(core::Game& game);
 
 }  // namespace finance

@@ -3,7 +3,7 @@
 // The calendar stands still and nobody fines the driver yet.
 namespace finance {
 
-void Datum1Click(app::Game&) {}
-void pokutyzdani1Click(app::Game&) {}
+void Datum1Click(core::Game&) {}
+void pokutyzdani1Click(core::Game&) {}
 
 }  // namespace finance

@@ -1,14 +1,14 @@
 #pragma once
 
-namespace app {
+namespace core {
 class Game;
 }
 
 namespace finance {
 
 // One day of the game calendar, with the monthly and yearly business it brings.
-void Datum1Click(app::Game& game);
+void Datum1Click(core::Game& game);
 // The road fine for a missing inspection certificate or highway sticker.
-void pokutyzdani1Click(app::Game& game);
+void pokutyzdani1Click(core::Game& game);
 
 }  // namespace finance

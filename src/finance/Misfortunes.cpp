@@ -3,8 +3,8 @@
 // No misfortune strikes yet.
 namespace finance {
 
-void prazdnanadrz1Click(app::Game&) {}
-void rozbitautomobil1Click(app::Game&) {}
-void vodavtovrn1Click(app::Game&) {}
+void prazdnanadrz1Click(core::Game&) {}
+void rozbitautomobil1Click(core::Game&) {}
+void vodavtovrn1Click(core::Game&) {}
 
 }  // namespace finance

@@ -1,14 +1,14 @@
 #pragma once
 
-namespace app {
+namespace core {
 class Game;
 }
 
 namespace finance {
 
 // Misfortunes that cost money: an empty tank, a broken truck, a factory without water.
-void prazdnanadrz1Click(app::Game& game);
-void rozbitautomobil1Click(app::Game& game);
-void vodavtovrn1Click(app::Game& game);
+void prazdnanadrz1Click(core::Game& game);
+void rozbitautomobil1Click(core::Game& game);
+void vodavtovrn1Click(core::Game& game);
 
 }  // namespace finance

@@ -1,4 +1,5 @@
 #include "qt/Application.h"
+#include "app/EntryPoints.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -6,7 +7,7 @@
 #include <QScreen>
 #include <QTranslator>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "qt/ClockDriver.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
@@ -23,7 +24,7 @@ int runGame(QApplication& application)
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
     QtHost host;
-    app::Game game(host, QCoreApplication::applicationDirPath().toStdString());
+    core::Game game(host, QCoreApplication::applicationDirPath().toStdString());
 
     QApplication::setWindowIcon(
         QIcon(QString::fromStdString(game.path("Tarvik\\Ikony\\tarvik.png").string())));
@@ -36,9 +37,9 @@ int runGame(QApplication& application)
     auto* splash = new SplashWindow(game);
     QObject::connect(splash, &SplashWindow::ticked, &window, &MainWindow::flush);
     splash->show();
-    application.setApplicationDisplayName(QString::fromLatin1(app::kApplicationTitle));
+    application.setApplicationDisplayName(QString::fromLatin1(core::kApplicationTitle));
 
-    game.startOfPlay();
+    app::beginPlay(game);
     window.flush();
     if (game.ending)
         return 0;

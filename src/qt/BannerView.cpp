@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
 #include "qt/Widgets.h"

@@ -1,6 +1,6 @@
 #include "qt/ClockDriver.h"
 
-#include "app/Game.h"
+#include "core/Game.h"
 
 namespace qtui {
 namespace {
@@ -10,8 +10,10 @@ constexpr std::int64_t kBacklogLimitMicroseconds = 250'000;
 
 }  // namespace
 
-ClockDriver::ClockDriver(app::Game& game, std::function<void()> afterTicks, QObject* parent)
-    : QObject(parent), game_(game), afterTicks_(std::move(afterTicks))
+ClockDriver::ClockDriver(core::Game& game, std::function<void()> afterTicks, QObject* parent)
+    : QObject(parent)
+    , game_(game)
+    , afterTicks_(std::move(afterTicks))
 {
     elapsed_.start();
     wake_.setSingleShot(true);

@@ -8,7 +8,7 @@
 
 #include "app/Clock.h"
 
-namespace app {
+namespace core {
 class Game;
 }
 
@@ -20,7 +20,7 @@ namespace qtui {
 // ticks nothing runs, so a game standing still costs no CPU.
 class ClockDriver : public QObject {
 public:
-    ClockDriver(app::Game& game, std::function<void()> afterTicks, QObject* parent = nullptr);
+    ClockDriver(core::Game& game, std::function<void()> afterTicks, QObject* parent = nullptr);
 
     // Delivers what is due now and sets the next wake. Safe to call from inside a tick, as the
     // event loop of a modal box does.
@@ -28,7 +28,7 @@ public:
     const app::TickScheduler::Counts& delivered() const { return scheduler_.delivered(); }
 
 private:
-    app::Game& game_;
+    core::Game& game_;
     std::function<void()> afterTicks_;
     QElapsedTimer elapsed_;
     QTimer wake_;

@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
 #include "qt/PageParts.h"

@@ -1,11 +1,12 @@
 #include "qt/MainWindow.h"
+#include "app/EntryPoints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "qt/BannerView.h"
 #include "qt/Keys.h"
 #include "qt/MapView.h"
@@ -34,7 +35,7 @@ bool reservedKey(int key)
 
 }  // namespace
 
-MainWindow::MainWindow(app::Game& game, QWidget* parent)
+MainWindow::MainWindow(core::Game& game, QWidget* parent)
     : QMainWindow(parent, Qt::FramelessWindowHint)
     , mirror_(game)
 {
@@ -89,7 +90,7 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::startUp()
 {
-    mirror_.game().startUp();
+    app::startUp(mirror_.game());
     flush();
 }
 
@@ -133,9 +134,9 @@ bool MainWindow::tooltipAllowed(QObject* receiver)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    app::Game& game = mirror_.game();
+    core::Game& game = mirror_.game();
     if (!game.ending) {
-        game.requestClose();
+        app::requestClose(game);
         flush();
     }
     if (game.ending)

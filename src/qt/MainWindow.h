@@ -6,7 +6,7 @@
 
 #include "qt/Mirror.h"
 
-namespace app {
+namespace core {
 class Game;
 }
 
@@ -22,7 +22,7 @@ class TabPanel;
 // banner behind them. Keys pressed anywhere in it go to the game.
 class MainWindow : public QMainWindow {
 public:
-    explicit MainWindow(app::Game& game, QWidget* parent = nullptr);
+    explicit MainWindow(core::Game& game, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The game's part of the window's creation: the data-file check and a new game.

@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Colours.h"
 #include "qt/Mirror.h"

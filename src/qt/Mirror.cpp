@@ -1,8 +1,9 @@
 #include "qt/Mirror.h"
+#include "app/EntryPoints.h"
 
 #include <QImageReader>
 
-#include "app/Game.h"
+#include "core/Game.h"
 
 namespace qtui {
 
@@ -29,7 +30,7 @@ QPixmap PictureCache::get(const std::string& relative)
     return pixmap;
 }
 
-Mirror::Mirror(app::Game& game) : game_(game), pictures_(game) {}
+Mirror::Mirror(core::Game& game) : game_(game), pictures_(game) {}
 
 state::GameState& Mirror::state() { return game_.state(); }
 
@@ -68,13 +69,13 @@ void Mirror::flush()
 
 void Mirror::click(std::string_view element)
 {
-    game_.click(element);
+    app::clickElement(game_, element);
     afterInput();
 }
 
 bool Mirror::key(std::string_view key)
 {
-    const bool handled = game_.key(key);
+    const bool handled = app::pressKey(game_, key);
     afterInput();
     return handled;
 }

@@ -9,25 +9,25 @@
 
 #include <QPixmap>
 
-namespace app {
+namespace core {
 class Game;
 }
 namespace state {
 class Element;
 class GameState;
-}
+}  // namespace state
 
 namespace qtui {
 
 // Loads the pictures of the data directory once each, by their relative Windows-style path.
 class PictureCache {
 public:
-    explicit PictureCache(const app::Game& game) : game_(game) {}
+    explicit PictureCache(const core::Game& game) : game_(game) {}
     // The picture, or a null pixmap when the path is empty or the file cannot be read.
     QPixmap get(const std::string& relative);
 
 private:
-    const app::Game& game_;
+    const core::Game& game_;
     std::unordered_map<std::string, QPixmap> loaded_;
 };
 
@@ -37,9 +37,9 @@ private:
 // game and then flush.
 class Mirror {
 public:
-    explicit Mirror(app::Game& game);
+    explicit Mirror(core::Game& game);
 
-    app::Game& game() { return game_; }
+    core::Game& game() { return game_; }
     state::GameState& state();
     PictureCache& pictures() { return pictures_; }
 
@@ -70,7 +70,7 @@ private:
         std::function<void()> update;
     };
 
-    app::Game& game_;
+    core::Game& game_;
     PictureCache pictures_;
     std::vector<Binding> bindings_;
     bool flushing_ = false;

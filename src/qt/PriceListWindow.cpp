@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
 #include "state/PriceListState.h"

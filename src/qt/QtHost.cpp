@@ -27,8 +27,8 @@ QString nameFilter(const std::string& filter)
     if (bar < 0)
         return f;
     const QString pattern = f.mid(bar + 1);
-    return f.left(bar) + QStringLiteral(" (") + pattern + QLatin1Char(' ') + pattern.toLower()
-           + QLatin1Char(')');
+    return f.left(bar) + QStringLiteral(" (") + pattern + QLatin1Char(' ') + pattern.toLower() +
+           QLatin1Char(')');
 }
 
 }  // namespace
@@ -51,22 +51,22 @@ QWidget* QtHost::dialogParent() const
     return parent_ && parent_->isVisible() ? parent_ : nullptr;
 }
 
-app::Answer QtHost::showBox(app::BoxKind kind, const std::string& title, const std::string& text)
+core::Answer QtHost::showBox(core::BoxKind kind, const std::string& title, const std::string& text)
 {
     QMessageBox box(dialogParent());
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(boxText(text));
     switch (kind) {
-    case app::BoxKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
-    case app::BoxKind::Info: box.setIcon(QMessageBox::Information); break;
-    case app::BoxKind::Error: box.setIcon(QMessageBox::Critical); break;
-    case app::BoxKind::Confirm: box.setIcon(QMessageBox::Question); break;
-    case app::BoxKind::YesNo: box.setIcon(QMessageBox::Question); break;
+    case core::BoxKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
+    case core::BoxKind::Info: box.setIcon(QMessageBox::Information); break;
+    case core::BoxKind::Error: box.setIcon(QMessageBox::Critical); break;
+    case core::BoxKind::Confirm: box.setIcon(QMessageBox::Question); break;
+    case core::BoxKind::YesNo: box.setIcon(QMessageBox::Question); break;
     }
-    if (kind == app::BoxKind::Confirm) {
+    if (kind == core::BoxKind::Confirm) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("Storno"));
-    } else if (kind == app::BoxKind::YesNo) {
+    } else if (kind == core::BoxKind::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Ne"));
@@ -83,15 +83,16 @@ app::Answer QtHost::showBox(app::BoxKind kind, const std::string& title, const s
     }
     const int result = box.exec();
     switch (result) {
-    case QMessageBox::Cancel: return app::Answer::Cancel;
-    case QMessageBox::Yes: return app::Answer::Yes;
-    case QMessageBox::No: return app::Answer::No;
-    default: return kind == app::BoxKind::Confirm && result != QMessageBox::Ok ? app::Answer::Cancel
-                                                                              : app::Answer::Ok;
+    case QMessageBox::Cancel: return core::Answer::Cancel;
+    case QMessageBox::Yes: return core::Answer::Yes;
+    case QMessageBox::No: return core::Answer::No;
+    default:
+        return kind == core::BoxKind::Confirm && result != QMessageBox::Ok ? core::Answer::Cancel
+                                                                           : core::Answer::Ok;
     }
 }
 
-std::optional<std::string> QtHost::openDialog(const app::FileDialog& dialog)
+std::optional<std::string> QtHost::openDialog(const core::FileDialog& dialog)
 {
     const QString file = QFileDialog::getOpenFileName(
         dialogParent(), QString::fromStdString(dialog.title),
@@ -101,7 +102,7 @@ std::optional<std::string> QtHost::openDialog(const app::FileDialog& dialog)
     return file.toStdString();
 }
 
-std::optional<std::string> QtHost::saveDialog(const app::FileDialog& dialog)
+std::optional<std::string> QtHost::saveDialog(const core::FileDialog& dialog)
 {
     QString start = QString::fromStdString(dialog.directory);
     if (!dialog.fileName.empty())
@@ -127,9 +128,10 @@ void QtHost::playSound(const std::string& path)
         // Played to its end before the game goes on, as a sound in this game always is.
         SDL_QueueAudio(device, buffer, length);
         SDL_PauseAudioDevice(device, 0);
-        const Uint32 bytesPerSecond =
-            static_cast<Uint32>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
-        const Uint32 limit = SDL_GetTicks() + (bytesPerSecond ? length * 1000 / bytesPerSecond : 0) + 500;
+        const Uint32 bytesPerSecond = static_cast<Uint32>(format.freq) * format.channels *
+                                      (SDL_AUDIO_BITSIZE(format.format) / 8);
+        const Uint32 limit =
+            SDL_GetTicks() + (bytesPerSecond ? length * 1000 / bytesPerSecond : 0) + 500;
         while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks() < limit)
             SDL_Delay(5);
         SDL_CloseAudioDevice(device);
@@ -137,7 +139,7 @@ void QtHost::playSound(const std::string& path)
     SDL_FreeWAV(buffer);
 }
 
-app::ScreenSize QtHost::screenSize() const
+core::ScreenSize QtHost::screenSize() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)

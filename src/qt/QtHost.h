@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "app/Host.h"
+#include "core/Host.h"
 
 class QWidget;
 
 namespace qtui {
 
 // The host of the real game: Qt message boxes and file dialogs, SDL2 for the sounds.
-class QtHost : public app::Host {
+class QtHost : public core::Host {
 public:
     QtHost();
     ~QtHost() override;
@@ -17,12 +17,12 @@ public:
     // Called again and again while a box is open, so that game time goes on behind it.
     void setBoxPump(std::function<void()> pump) { boxPump_ = std::move(pump); }
 
-    app::Answer showBox(app::BoxKind kind, const std::string& title,
-                        const std::string& text) override;
-    std::optional<std::string> openDialog(const app::FileDialog& dialog) override;
-    std::optional<std::string> saveDialog(const app::FileDialog& dialog) override;
+    core::Answer showBox(core::BoxKind kind, const std::string& title,
+                         const std::string& text) override;
+    std::optional<std::string> openDialog(const core::FileDialog& dialog) override;
+    std::optional<std::string> saveDialog(const core::FileDialog& dialog) override;
     void playSound(const std::string& path) override;
-    app::ScreenSize screenSize() const override;
+    core::ScreenSize screenSize() const override;
     void quit() override;
 
 private:

@@ -4,15 +4,16 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "app/Game.h"
-#include "app/Paths.h"
+#include "core/Game.h"
+#include "core/Paths.h"
 #include "qt/Widgets.h"
 
 namespace qtui {
 
-SplashWindow::SplashWindow(app::Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game),
-      gauge_(new GaugeBar(this))
+SplashWindow::SplashWindow(core::Game& game, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , game_(game)
+    , gauge_(new GaugeBar(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("TForm5"));
@@ -23,12 +24,12 @@ SplashWindow::SplashWindow(app::Game& game, QWidget* parent)
     const auto px = [scale](int value) { return qRound(value * scale); };
     setFixedSize(px(676), px(408));
 
-    auto* picture = new PictureBox(this, splash_.halfSize ? PictureBox::Fit::Stretch
-                                                          : PictureBox::Fit::Centre);
+    auto* picture =
+        new PictureBox(this, splash_.halfSize ? PictureBox::Fit::Stretch : PictureBox::Fit::Centre);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(px(2), 0, px(672), px(377));
     const std::filesystem::path file = game_.path("Tarvik\\uvod.jpg");
-    if (app::fileExists(file))
+    if (core::fileExists(file))
         picture->setPixmap(QPixmap(QString::fromStdString(file.string())));
 
     auto* bar = new QWidget(this);

@@ -5,7 +5,7 @@
 
 #include "app/Startup.h"
 
-namespace app {
+namespace core {
 class Game;
 }
 
@@ -18,7 +18,7 @@ class GaugeBar;
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SplashWindow(app::Game& game, QWidget* parent = nullptr);
+    explicit SplashWindow(core::Game& game, QWidget* parent = nullptr);
 
     const GaugeBar* gauge() const { return gauge_; }
 
@@ -29,7 +29,7 @@ signals:
 private:
     void tick();
 
-    app::Game& game_;
+    core::Game& game_;
     app::Splash splash_;
     GaugeBar* gauge_;
     QTimer timer_;

@@ -1,4 +1,5 @@
 #include "qt/TabPanel.h"
+#include "app/EntryPoints.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>
@@ -7,7 +8,7 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
 #include "qt/Pages.h"
@@ -182,7 +183,7 @@ void TabPanel::tabChosen(int index)
 {
     if (index < 0 || index >= kTabCount)
         return;
-    mirror_.game().click(sheets_[static_cast<std::size_t>(index)]->name());
+    app::clickElement(mirror_.game(), sheets_[static_cast<std::size_t>(index)]->name());
     // The game decides which tab is active; the strip shows that even if it refused.
     mirror_.invalidate(mirror_.state().view.pageControl);
     mirror_.flush();

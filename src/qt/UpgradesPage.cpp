@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
 #include "qt/PageParts.h"

@@ -7,7 +7,7 @@
 #include <QSlider>
 
 #include "app/DrivingSpeed.h"
-#include "app/Game.h"
+#include "core/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
 #include "qt/PageParts.h"

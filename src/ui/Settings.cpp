@@ -1,6 +1,6 @@
 #include "ui/Settings.h"
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "state/FinanceState.h"
 #include "state/SettingsState.h"
 #include "state/VehicleState.h"
@@ -14,7 +14,7 @@ constexpr int kCollapsedPanelHeight = 25;
 
 }  // namespace
 
-void selectTab(app::Game& game, int index)
+void selectTab(core::Game& game, int index)
 {
     state::GameState& s = game.state();
     if (s.view.pageControl.activeIndex() == index)
@@ -32,50 +32,50 @@ void selectTab(app::Game& game, int index)
     s.view.factoryMoney.setCaption(s.finance.money.caption());
 }
 
-void collapseTabs(app::Game& game)
+void collapseTabs(core::Game& game)
 {
     state::GameState& s = game.state();
     s.settings.bottomPanel.setHeight(kCollapsedPanelHeight);
     s.view.pageControl.setActiveIndex(-1);
 }
 
-void Help1Click(app::Game& game)
+void Help1Click(core::Game& game)
 {
     selectTab(game, kMenuTab);
     game.state().settings.helpMemo.setVisible(true);
 }
 
-void menu1Click(app::Game& game) { selectTab(game, kMenuTab); }
+void menu1Click(core::Game& game) { selectTab(game, kMenuTab); }
 
-void Sluby1Click(app::Game& game) { selectTab(game, kServicesTab); }
+void Sluby1Click(core::Game& game) { selectTab(game, kServicesTab); }
 
-void Panel3Click(app::Game& game)
+void Panel3Click(core::Game& game)
 {
     state::Memo& help = game.state().settings.helpMemo;
     help.setVisible(!help.visible());
 }
 
-void CheckBox4Click(app::Game& game)
+void CheckBox4Click(core::Game& game)
 {
     state::GameState& s = game.state();
     s.view.quickPanel.setVisible(s.settings.quickPanelOn.checked());
 }
 
-void Zvukmen1Click(app::Game& game) { game.state().settings.soundsOn.toggle(); }
+void Zvukmen1Click(core::Game& game) { game.state().settings.soundsOn.toggle(); }
 
-void Panrychakmen1Click(app::Game& game)
+void Panrychakmen1Click(core::Game& game)
 {
     game.state().settings.quickPanelOn.toggle();
     CheckBox4Click(game);
 }
 
-void Zobpouikkaretmen1Click(app::Game& game) { game.state().settings.tabIconsOnly.toggle(); }
+void Zobpouikkaretmen1Click(core::Game& game) { game.state().settings.tabIconsOnly.toggle(); }
 
-void Zapsysbublmen1Click(app::Game& game) { game.state().settings.balloonHelpOn.toggle(); }
+void Zapsysbublmen1Click(core::Game& game) { game.state().settings.balloonHelpOn.toggle(); }
 
-void Vezassur1Click(app::Game& game) { game.state().settings.stockViewAll.toggle(); }
+void Vezassur1Click(core::Game& game) { game.state().settings.stockViewAll.toggle(); }
 
-void prodsur1Click(app::Game& game)
+void prodsur1Click(core::Game& game)
 {
     state::RadioGroup& view = game.state().settings.stockView;
     const int next = view.index() + 1;

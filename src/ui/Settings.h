@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace core {
 class Game;
 }
 
@@ -22,26 +22,26 @@ enum Tab {
 };
 
 // Makes a tab the active one, restoring the tab panel when it was collapsed.
-void selectTab(app::Game& game, int index);
+void selectTab(core::Game& game, int index);
 // Right click on the tab strip: only the row of tabs stays and no tab is active.
-void collapseTabs(app::Game& game);
+void collapseTabs(core::Game& game);
 
 // F1: the menu tab with the help text shown.
-void Help1Click(app::Game& game);
+void Help1Click(core::Game& game);
 // F10 and F9: the menu tab and the services tab.
-void menu1Click(app::Game& game);
-void Sluby1Click(app::Game& game);
+void menu1Click(core::Game& game);
+void Sluby1Click(core::Game& game);
 // The narrow "Nápověda" panel shows or hides the help text.
-void Panel3Click(app::Game& game);
+void Panel3Click(core::Game& game);
 
 // The settings check boxes act when clicked; the keys toggle them and act the same way.
-void CheckBox4Click(app::Game& game);  // the quick-action strip follows "Panel rychlých akcí"
-void Zvukmen1Click(app::Game& game);
-void Panrychakmen1Click(app::Game& game);
-void Zobpouikkaretmen1Click(app::Game& game);
-void Zapsysbublmen1Click(app::Game& game);
+void CheckBox4Click(core::Game& game);  // the quick-action strip follows "Panel rychlých akcí"
+void Zvukmen1Click(core::Game& game);
+void Panrychakmen1Click(core::Game& game);
+void Zobpouikkaretmen1Click(core::Game& game);
+void Zapsysbublmen1Click(core::Game& game);
 // Ctrl+1 toggles "Vše" of the stock view; Alt+1 moves to the next stock view.
-void Vezassur1Click(app::Game& game);
-void prodsur1Click(app::Game& game);
+void Vezassur1Click(core::Game& game);
+void prodsur1Click(core::Game& game);
 
 }  // namespace ui

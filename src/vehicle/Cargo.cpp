@@ -1,6 +1,6 @@
 #include "vehicle/Cargo.h"
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "economy/Products.h"
 #include "state/CargoState.h"
 #include "state/FactoryState.h"
@@ -42,14 +42,14 @@ void setEscortNeed(state::GameState& s)
 }
 
 // The number and name of the load follow the cargo gauge's colour.
-void nameTheLoad(app::Game& game)
+void nameTheLoad(core::Game& game)
 {
     economy::produktzbarvynacislo1Click(game);
     game.state().cargo.cargoProductNumber.setNum(game.state().cargo.currentProductNumber);
     economy::cislonaprodukt1Click(game);
 }
 
-void load(app::Game& game, const Route& route)
+void load(core::Game& game, const Route& route)
 {
     state::GameState& s = game.state();
     state::Gauge& source = route.source(s);
@@ -70,7 +70,7 @@ void load(app::Game& game, const Route& route)
     economy::produktbarva1Click(game);
 }
 
-void unload(app::Game& game, const Route& route)
+void unload(core::Game& game, const Route& route)
 {
     state::GameState& s = game.state();
     state::Gauge& destination = route.destination(s);
@@ -100,7 +100,7 @@ void unload(app::Game& game, const Route& route)
 }
 
 template <std::size_t N>
-void evaluateAll(app::Game& game, const std::array<Route, N>& routes)
+void evaluateAll(core::Game& game, const std::array<Route, N>& routes)
 {
     for (const Route& route : routes)
         evaluateRoute(game, route);
@@ -108,14 +108,14 @@ void evaluateAll(app::Game& game, const std::array<Route, N>& routes)
 
 }  // namespace
 
-void evaluateRoute(app::Game& game, const Route& route)
+void evaluateRoute(core::Game& game, const Route& route)
 {
     game.state().cargo.loadTrailerType = game.state().vehicle.trailerType.caption();
     load(game, route);
     unload(game, route);
 }
 
-void loadingStep(app::Game& game)
+void loadingStep(core::Game& game)
 {
     state::GameState& s = game.state();
     switch (s.vehicle.haulMode.index()) {
@@ -148,7 +148,7 @@ void loadingStep(app::Game& game)
     }
 }
 
-void Vyloit1Click(app::Game& game)
+void Vyloit1Click(core::Game& game)
 {
     state::GameState& s = game.state();
     // A new game's pile names no store yet, just as one picked up again.
@@ -174,7 +174,7 @@ void Vyloit1Click(app::Game& game)
     economy::cislonaprodukt1Click(game);
 }
 
-void vzithromadu1Click(app::Game& game)
+void vzithromadu1Click(core::Game& game)
 {
     state::GameState& s = game.state();
     state::Gauge& pile = s.cargo.dumpedPile;
@@ -195,8 +195,8 @@ void vzithromadu1Click(app::Game& game)
     s.cargo.previousCargoProductNumber.setNum(economy::kNothing);
 }
 
-void RudyI1Click(app::Game& game) { game.state().vehicle.haulMode.setIndex(0); }
-void RaelinyII1Click(app::Game& game) { game.state().vehicle.haulMode.setIndex(1); }
-void Konenprodukty1Click(app::Game& game) { game.state().vehicle.haulMode.setIndex(2); }
+void RudyI1Click(core::Game& game) { game.state().vehicle.haulMode.setIndex(0); }
+void RaelinyII1Click(core::Game& game) { game.state().vehicle.haulMode.setIndex(1); }
+void Konenprodukty1Click(core::Game& game) { game.state().vehicle.haulMode.setIndex(2); }
 
 }  // namespace vehicle

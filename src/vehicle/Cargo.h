@@ -2,23 +2,23 @@
 
 #include "vehicle/Routes.h"
 
-namespace app {
+namespace core {
 class Game;
 }
 
 namespace vehicle {
 
 // One pass of loading and unloading over the routes of the current haul mode.
-void loadingStep(app::Game& game);
+void loadingStep(core::Game& game);
 // Loads at most one unit at the route's source and unloads at most one at its destination.
-void evaluateRoute(app::Game& game, const Route& route);
+void evaluateRoute(core::Game& game, const Route& route);
 // V: dumps the whole load on the ground as a pile.
-void Vyloit1Click(app::Game& game);
+void Vyloit1Click(core::Game& game);
 // Picks up a dumped pile when the truck stands on it.
-void vzithromadu1Click(app::Game& game);
+void vzithromadu1Click(core::Game& game);
 // R, T, Z: the haul mode "Odvážím:".
-void RudyI1Click(app::Game& game);
-void RaelinyII1Click(app::Game& game);
-void Konenprodukty1Click(app::Game& game);
+void RudyI1Click(core::Game& game);
+void RaelinyII1Click(core::Game& game);
+void Konenprodukty1Click(core::Game& game);
 
 }  // namespace vehicle

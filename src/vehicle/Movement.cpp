@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "finance/Calendar.h"
 #include "state/CargoState.h"
 #include "state/FinanceState.h"
@@ -21,9 +21,9 @@ namespace {
 constexpr int kMeterStep = 35;
 
 // A fine comes after a random number of steps, at least 145.
-std::int32_t drawFineLimit(app::Game& game) { return std::max(game.random()(220), 145); }
+std::int32_t drawFineLimit(core::Game& game) { return std::max(game.random()(220), 145); }
 
-void countTowardsFine(app::Game& game)
+void countTowardsFine(core::Game& game)
 {
     state::GameState& s = game.state();
     // While the inspection and the highway sticker are both paid the counter stands still.
@@ -39,7 +39,7 @@ void countTowardsFine(app::Game& game)
     }
 }
 
-void countTowardsRobbery(app::Game& game)
+void countTowardsRobbery(core::Game& game)
 {
     state::GameState& s = game.state();
     const bool armoured = s.vehicle.trailerType.is("Pancéřovaný vůz");
@@ -64,14 +64,14 @@ void countTowardsRobbery(app::Game& game)
 
 }  // namespace
 
-bool truckAt(const app::Game& game, int place)
+bool truckAt(const core::Game& game, int place)
 {
     const state::GameState& s = game.state();
     const Place& p = kPlaces[static_cast<std::size_t>(place)];
     return s.vehicle.truck.left() == p.left && s.vehicle.truck.top() == p.top;
 }
 
-void step(app::Game& game, Direction direction)
+void step(core::Game& game, Direction direction)
 {
     state::GameState& s = game.state();
     const int speed = s.vehicle.speedSlider.position();
@@ -89,12 +89,12 @@ void step(app::Game& game, Direction direction)
     vzithromadu1Click(game);
 }
 
-void Vlevo1Click(app::Game& game) { step(game, Direction::Left); }
-void Vpravo1Click(app::Game& game) { step(game, Direction::Right); }
-void Nahoru1Click(app::Game& game) { step(game, Direction::Up); }
-void dol1Click(app::Game& game) { step(game, Direction::Down); }
+void Vlevo1Click(core::Game& game) { step(game, Direction::Left); }
+void Vpravo1Click(core::Game& game) { step(game, Direction::Right); }
+void Nahoru1Click(core::Game& game) { step(game, Direction::Up); }
+void dol1Click(core::Game& game) { step(game, Direction::Down); }
 
-void kilometry1Click(app::Game& game)
+void kilometry1Click(core::Game& game)
 {
     state::GameState& s = game.state();
     s.vehicle.distanceMeter.add(static_cast<std::int64_t>(s.vehicle.trailerLoadFactor.num()) +
@@ -111,7 +111,7 @@ void kilometry1Click(app::Game& game)
     countTowardsRobbery(game);
 }
 
-void repairAndRefuel(app::Game& game)
+void repairAndRefuel(core::Game& game)
 {
     state::GameState& s = game.state();
     if (truckAt(game, kServiceStation) && s.finance.money.num() >= 9 &&
@@ -128,20 +128,20 @@ void repairAndRefuel(app::Game& game)
     }
 }
 
-void Zobrazskryj1Click(app::Game& game)
+void Zobrazskryj1Click(core::Game& game)
 {
     state::Picture& picture = game.state().view.truckPicture;
     picture.setVisible(!picture.visible());
 }
 
-void Button4Click(app::Game& game)
+void Button4Click(core::Game& game)
 {
     const state::GameState& s = game.state();
     game.message("Osa X :" + state::formatNumber(s.vehicle.truck.left()) +
                  "Osa Y:" + state::formatNumber(s.vehicle.truck.top()));
 }
 
-void Button11Click(app::Game& game)
+void Button11Click(core::Game& game)
 {
     std::string text;
     for (const std::string& line : game.state().view.positionsText.lines())

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "state/FactoryState.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
@@ -18,7 +18,7 @@ constexpr std::array<const char*, 6> kSelections{
 
 constexpr const char* kTakeTipper = "Vezměte korbu.";
 
-void setUpHaul(app::Game& game, const char* selection, int haulMode, const char* advice)
+void setUpHaul(core::Game& game, const char* selection, int haulMode, const char* advice)
 {
     state::GameState& s = game.state();
     s.factory.factoryOutputSelection.setCaption(selection);
@@ -30,7 +30,7 @@ bool isJewellery(int index) { return index == 1 || index == 2; }
 
 }  // namespace
 
-void Label224Click(app::Game& game)
+void Label224Click(core::Game& game)
 {
     state::GameState& s = game.state();
     s.factory.factoryOutputIndex =
@@ -42,12 +42,12 @@ void Label224Click(app::Game& game)
     s.view.statusBar.setCaption(text);
 }
 
-void Button33Click(app::Game& game) { setUpHaul(game, kSelections[0], 0, kTakeTipper); }
-void Button36Click(app::Game& game) { setUpHaul(game, kSelections[0], 1, kTakeTipper); }
-void Button40Click(app::Game& game) { setUpHaul(game, kSelections[0], 0, "Vezměte cisternu."); }
-void Button39Click(app::Game& game) { setUpHaul(game, kSelections[5], 2, kTakeTipper); }
+void Button33Click(core::Game& game) { setUpHaul(game, kSelections[0], 0, kTakeTipper); }
+void Button36Click(core::Game& game) { setUpHaul(game, kSelections[0], 1, kTakeTipper); }
+void Button40Click(core::Game& game) { setUpHaul(game, kSelections[0], 0, "Vezměte cisternu."); }
+void Button39Click(core::Game& game) { setUpHaul(game, kSelections[5], 2, kTakeTipper); }
 
-void Button37Click(app::Game& game)
+void Button37Click(core::Game& game)
 {
     state::GameState& s = game.state();
     Label224Click(game);
@@ -57,7 +57,7 @@ void Button37Click(app::Game& game)
     s.vehicle.haulMode.setIndex(2);
 }
 
-void Button38Click(app::Game& game)
+void Button38Click(core::Game& game)
 {
     state::GameState& s = game.state();
     do
@@ -67,7 +67,7 @@ void Button38Click(app::Game& game)
     s.vehicle.haulMode.setIndex(2);
 }
 
-void Button42Click(app::Game& game)
+void Button42Click(core::Game& game)
 {
     state::RadioGroup& mode = game.state().factory.productionMode;
     mode.setIndex(mode.index() + 1 >= static_cast<int>(mode.items().size()) ? 0 : mode.index() + 1);

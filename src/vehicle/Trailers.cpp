@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "state/CargoState.h"
 #include "state/FinanceState.h"
 #include "state/Number.h"
@@ -51,7 +51,7 @@ void arrangeParkedTrailers(state::GameState& s)
                                          s.vehicle.armouredCarOnOffer.is("0"));
 }
 
-void showMarks(app::Game& game)
+void showMarks(core::Game& game)
 {
     state::GameState& s = game.state();
     for (const auto& [answer, file] :
@@ -93,7 +93,7 @@ void showVehicleUpgrades(state::GameState& s, bool shown)
     s.view.vehicleUpgradesCommand.setEnabled(shown);
 }
 
-void buyTrailer(app::Game& game, state::Element& offer, state::Element& price)
+void buyTrailer(core::Game& game, state::Element& offer, state::Element& price)
 {
     state::GameState& s = game.state();
     const std::int32_t cost = price.num();
@@ -107,7 +107,7 @@ void buyTrailer(app::Game& game, state::Element& offer, state::Element& price)
 }
 
 // The empty truck takes the trailer parked where it stands.
-bool mayAttach(app::Game& game, PlaceId place, const state::Picture& parked)
+bool mayAttach(core::Game& game, PlaceId place, const state::Picture& parked)
 {
     const state::GameState& s = game.state();
     return s.vehicle.trailerSwapLatch == 0 && s.cargo.truckLoad.value() == 0 &&
@@ -116,14 +116,14 @@ bool mayAttach(app::Game& game, PlaceId place, const state::Picture& parked)
 
 }  // namespace
 
-void loadTrailerTable(app::Game& game)
+void loadTrailerTable(core::Game& game)
 {
     std::vector<std::string> table;
     if (game.readLines(kTrailerTable, table))
         game.state().vehicle.trailerTable.setLines(std::move(table));
 }
 
-void pridvuz1Click(app::Game& game)
+void pridvuz1Click(core::Game& game)
 {
     state::GameState& s = game.state();
     arrangeParkedTrailers(s);
@@ -141,7 +141,7 @@ void pridvuz1Click(app::Game& game)
     }
 }
 
-void trailerSwap(app::Game& game)
+void trailerSwap(core::Game& game)
 {
     state::GameState& s = game.state();
     // The tipper body's capacity was kept in StoredCapacity by the step just before.
@@ -179,7 +179,7 @@ void trailerSwap(app::Game& game)
     }
 }
 
-void Prevod1Click(app::Game& game)
+void Prevod1Click(core::Game& game)
 {
     state::GameState& s = game.state();
     const std::size_t rows = s.view.conversionTable.lines().size();
@@ -217,7 +217,7 @@ void Prevod1Click(app::Game& game)
     }
 }
 
-void Blokovac11Click(app::Game& game)
+void Blokovac11Click(core::Game& game)
 {
     state::GameState& s = game.state();
     const bool allowed =
@@ -226,18 +226,18 @@ void Blokovac11Click(app::Game& game)
     showVehicleUpgrades(s, allowed);
 }
 
-void Button24Click(app::Game& game)
+void Button24Click(core::Game& game)
 {
     buyTrailer(game, game.state().vehicle.tankerOnOffer, game.state().upgradePrices.tankerPrice);
 }
 
-void Button31Click(app::Game& game)
+void Button31Click(core::Game& game)
 {
     buyTrailer(game, game.state().vehicle.armouredCarOnOffer,
                game.state().upgradePrices.armouredCarPrice);
 }
 
-void Label233Click(app::Game& game)
+void Label233Click(core::Game& game)
 {
     state::GameState& s = game.state();
     s.view.vehicleTab.setCaption("Přípojné vo&zidlo");
@@ -246,7 +246,7 @@ void Label233Click(app::Game& game)
     s.view.trailerGroup.setVisible(true);
 }
 
-void Panel14Click(app::Game& game)
+void Panel14Click(core::Game& game)
 {
     state::GameState& s = game.state();
     s.view.vehicleTab.setCaption("Vo&zidlo");
@@ -255,7 +255,7 @@ void Panel14Click(app::Game& game)
     s.view.vehicleGroup.setVisible(true);
 }
 
-void vozlpripvoz1Click(app::Game& game)
+void vozlpripvoz1Click(core::Game& game)
 {
     if (!game.state().view.vehicleGroup.visible())
         Panel14Click(game);

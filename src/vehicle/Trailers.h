@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace core {
 class Game;
 }
 
@@ -8,21 +8,21 @@ namespace vehicle {
 
 // Refreshes what depends on the attached trailer: the parked trailers, the ten "may carry"
 // answers from the trailer table and their marks on the map.
-void pridvuz1Click(app::Game& game);
+void pridvuz1Click(core::Game& game);
 // Reads the trailer table file into its hidden text.
-void loadTrailerTable(app::Game& game);
+void loadTrailerTable(core::Game& game);
 // Swaps the trailer when the empty truck stands at another trailer's place.
-void trailerSwap(app::Game& game);
+void trailerSwap(core::Game& game);
 // Converts the capacity for the armoured car by the unit-conversion table, every other attach.
-void Prevod1Click(app::Game& game);
+void Prevod1Click(core::Game& game);
 // The vehicle upgrades are blocked while the tanker is attached.
-void Blokovac11Click(app::Game& game);
+void Blokovac11Click(core::Game& game);
 // Buying the tanker and the armoured car.
-void Button24Click(app::Game& game);
-void Button31Click(app::Game& game);
+void Button24Click(core::Game& game);
+void Button31Click(core::Game& game);
 // The trailer view of the tab "Vozidlo": Label233 opens it, "<<" returns, Ctrl+0 toggles.
-void Label233Click(app::Game& game);
-void Panel14Click(app::Game& game);
-void vozlpripvoz1Click(app::Game& game);
+void Label233Click(core::Game& game);
+void Panel14Click(core::Game& game);
+void vozlpripvoz1Click(core::Game& game);
 
 }  // namespace vehicle

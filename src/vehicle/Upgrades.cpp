@@ -1,6 +1,6 @@
 #include "vehicle/Upgrades.h"
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "state/CargoState.h"
 #include "state/FinanceState.h"
 #include "state/StatementState.h"
@@ -23,7 +23,7 @@ void pay(state::GameState& s, std::int64_t amount)
     s.statement.statementNecessaryExpenses.addNum(-amount);
 }
 
-void buyCapacity(app::Game& game, int units)
+void buyCapacity(core::Game& game, int units)
 {
     state::GameState& s = game.state();
     const std::int64_t cost =
@@ -34,7 +34,7 @@ void buyCapacity(app::Game& game, int units)
     pay(s, cost);
 }
 
-void buyGaugeMaximum(app::Game& game, state::Gauge& gauge, state::Element& price, int limit)
+void buyGaugeMaximum(core::Game& game, state::Gauge& gauge, state::Element& price, int limit)
 {
     state::GameState& s = game.state();
     const std::int32_t cost = price.num();
@@ -46,11 +46,11 @@ void buyGaugeMaximum(app::Game& game, state::Gauge& gauge, state::Element& price
 
 }  // namespace
 
-void Button6Click(app::Game& game) { buyCapacity(game, 1); }
-void Button8Click(app::Game& game) { buyCapacity(game, 5); }
-void Button9Click(app::Game& game) { buyCapacity(game, 10); }
+void Button6Click(core::Game& game) { buyCapacity(game, 1); }
+void Button8Click(core::Game& game) { buyCapacity(game, 5); }
+void Button9Click(core::Game& game) { buyCapacity(game, 10); }
 
-void Button3Click(app::Game& game)
+void Button3Click(core::Game& game)
 {
     state::GameState& s = game.state();
     const std::int32_t cost = s.upgradePrices.speedUpgradePrice.num();
@@ -60,22 +60,22 @@ void Button3Click(app::Game& game)
     s.vehicle.speedSlider.setMax(s.vehicle.speedSlider.max() + 1);
 }
 
-void Button7Click(app::Game& game)
+void Button7Click(core::Game& game)
 {
     state::GameState& s = game.state();
     buyGaugeMaximum(game, s.vehicle.technicalState, s.upgradePrices.newEnginePrice,
                     kMaxTechnicalState);
 }
 
-void Button10Click(app::Game& game)
+void Button10Click(core::Game& game)
 {
     state::GameState& s = game.state();
     buyGaugeMaximum(game, s.vehicle.fuelTank, s.upgradePrices.newTankPrice, kMaxTank);
 }
 
-void Vylepen1Click(app::Game& game) { ui::selectTab(game, ui::kUpgradesTab); }
+void Vylepen1Click(core::Game& game) { ui::selectTab(game, ui::kUpgradesTab); }
 
-void Vylvozidlo1Click(app::Game& game)
+void Vylvozidlo1Click(core::Game& game)
 {
     state::GameState& s = game.state();
     if (!s.view.vehicleUpgradesCommand.enabled())
@@ -85,7 +85,7 @@ void Vylvozidlo1Click(app::Game& game)
     s.view.factoryUpgradesBand.setVisible(false);
 }
 
-void VylTovrna1Click(app::Game& game)
+void VylTovrna1Click(core::Game& game)
 {
     state::GameState& s = game.state();
     s.view.factoryUpgradesBand.setVisible(true);

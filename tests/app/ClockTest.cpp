@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Clock.h"
+#include "app/EntryPoints.h"
 #include "app/Speed.h"
+#include "core/GameSpeed.h"
 #include "state/CargoState.h"
 #include "state/ClockState.h"
 #include "state/FactoryState.h"
@@ -54,7 +56,7 @@ TEST(Clock, SchedulerDeliversEveryDueTickAtEverySpeed)
     for (const int presses : {0, 1, 2, 3}) {
         TestGame t(false);
         for (int i = 0; i < presses; ++i)
-            app::Label240Click(t.game());
+            core::Label240Click(t.game());
         t.game().clock().enableAll(true);
         app::TickScheduler scheduler;
         scheduler.advanceTo(t.game(), 0);
@@ -75,11 +77,11 @@ TEST(Clock, StoppedTimersDeliverNothingAndResumeWithTheirCounters)
     scheduler.advanceTo(t.game(), 0);
     scheduler.advanceTo(t.game(), 1'000'000);
     EXPECT_EQ(t.state().clock.tickCountTim2, 100 % 50);
-    t.game().key("P");
+    app::pressKey(t.game(), "P");
     scheduler.advanceTo(t.game(), 60'000'000);
     EXPECT_EQ(scheduler.delivered().timer2, 100);
     EXPECT_EQ(scheduler.untilNextTick(t.game(), 60'000'000), -1);
-    t.game().key("P");
+    app::pressKey(t.game(), "P");
     scheduler.advanceTo(t.game(), 60'000'000);
     scheduler.advanceTo(t.game(), 60'070'000);
     EXPECT_EQ(scheduler.delivered().timer2, 107);
@@ -99,11 +101,11 @@ TEST(Clock, ALongStallIsNotCaughtUpBeyondTheBacklogLimit)
 namespace {
 
 // A host whose boxes run the clock further, as the nested event loop of a modal box does.
-class ReenteringHost : public app::ScriptedHost {
+class ReenteringHost : public core::ScriptedHost {
 public:
     using ScriptedHost::ScriptedHost;
-    app::Answer showBox(app::BoxKind kind, const std::string& title,
-                        const std::string& text) override
+    core::Answer showBox(core::BoxKind kind, const std::string& title,
+                         const std::string& text) override
     {
         ++boxes;
         const std::int64_t inside = now + 500'000;  // half a second with the box open
@@ -111,7 +113,7 @@ public:
         return ScriptedHost::showBox(kind, title, text);
     }
     app::TickScheduler* scheduler = nullptr;
-    app::Game* game = nullptr;
+    core::Game* game = nullptr;
     std::int64_t now = 0;
     int boxes = 0;
 };
@@ -122,7 +124,7 @@ TEST(Clock, ATickWaitingInABoxLetsTheOthersRunOnceEach)
 {
     std::ostringstream out;
     ReenteringHost host(out, std::filesystem::temp_directory_path());
-    app::Game game(host, std::filesystem::temp_directory_path());
+    core::Game game(host, std::filesystem::temp_directory_path());
     app::TickScheduler scheduler;
     host.scheduler = &scheduler;
     host.game = &game;

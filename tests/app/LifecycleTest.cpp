@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/EntryPoints.h"
 #include "app/Speed.h"
 #include "state/CargoState.h"
 #include "state/ClockState.h"
@@ -13,15 +14,15 @@ using testing_support::TestGame;
 TEST(Closing, AsksToSaveThenEnds)
 {
     TestGame t(false);
-    t.host().queueAnswer(app::Answer::Ok);
+    t.host().queueAnswer(core::Answer::Ok);
     t.host().queueFile("hra.TRV");
-    t.game().click("Button12");
+    app::clickElement(t.game(), "Button12");
     EXPECT_EQ(t.events(), "box confirm: Potvrzení: Chcete současnou hru uložit?\n"
                           "dialog: Ulož save hry Tarvik\n");
     EXPECT_TRUE(t.host().quitRequested());
 
     TestGame declined(false);
-    declined.game().requestClose();
+    app::requestClose(declined.game());
     EXPECT_EQ(declined.events(), "box confirm: Potvrzení: Chcete současnou hru uložit?\n");
     EXPECT_TRUE(declined.host().quitRequested());
 }
@@ -29,9 +30,9 @@ TEST(Closing, AsksToSaveThenEnds)
 TEST(Closing, DuringAPauseTheSaveDialogComesWithoutTheQuestion)
 {
     TestGame t(false);
-    t.game().key("P");
+    app::pressKey(t.game(), "P");
     ASSERT_EQ(t.state().clock.bannerText.caption(), "Pauza");
-    t.game().requestClose();
+    app::requestClose(t.game());
     EXPECT_EQ(t.events(), "dialog: Ulož save hry Tarvik\n");
     EXPECT_TRUE(t.host().quitRequested());
 }
@@ -40,14 +41,14 @@ TEST(Closing, AfterBankruptcyOnlyTheBannerEndsTheGame)
 {
     TestGame t(false);
     t.state().clock.gameOver = 1;
-    t.game().requestClose();
-    t.game().click("Button12");
+    app::requestClose(t.game());
+    app::clickElement(t.game(), "Button12");
     EXPECT_EQ(t.events(), "");
     EXPECT_FALSE(t.host().quitRequested());
 
     t.state().clock.bannerText.setCaption("Bankrot");
     t.state().view.quickPanel.setVisible(false);
-    t.game().click("Label285");
+    app::clickElement(t.game(), "Label285");
     EXPECT_TRUE(t.host().quitRequested());
     EXPECT_EQ(t.state().clock.bannerText.caption(), "285");
 }
@@ -55,13 +56,13 @@ TEST(Closing, AfterBankruptcyOnlyTheBannerEndsTheGame)
 TEST(LoadCommand, OffersToSaveThenAlwaysOpens)
 {
     TestGame t(false);
-    t.game().click("Button22");
+    app::clickElement(t.game(), "Button22");
     EXPECT_EQ(t.events(), "box confirm: Potvrzení: Chcete současnou hru uložit?\n"
                           "dialog: Načti save hry Tarvik\n");
-    t.host().queueAnswer(app::Answer::Ok);
-    t.host().queueAnswer(app::Answer::Cancel);
+    t.host().queueAnswer(core::Answer::Ok);
+    t.host().queueAnswer(core::Answer::Cancel);
     t.host().queueFile("stará.TRV");
-    t.game().click("Button22");
+    app::clickElement(t.game(), "Button22");
     EXPECT_EQ(t.events(), "box confirm: Potvrzení: Chcete současnou hru uložit?\n"
                           "dialog: Ulož save hry Tarvik\ndialog: Načti save hry Tarvik\n");
     EXPECT_EQ(t.game().openDialog.fileName, t.game().openDialog.directory + "stará.TRV");
@@ -75,16 +76,16 @@ TEST(Speed, FivePressesRunTheWholeCycle)
         const char* speed;
         int i1, i2, i3;
         bool running;
-        app::Menu menu;
+        core::Menu menu;
     };
-    const Step steps[] = {{"2", 500, 5, 850, true, app::Menu::Main},
-                          {"5", 200, 2, 340, true, app::Menu::Main},
-                          {"10", 100, 1, 170, true, app::Menu::Main},
-                          {"0", 1000, 10, 1700, false, app::Menu::None},
-                          {"1", 1000, 10, 1700, true, app::Menu::Main}};
+    const Step steps[] = {{"2", 500, 5, 850, true, core::Menu::Main},
+                          {"5", 200, 2, 340, true, core::Menu::Main},
+                          {"10", 100, 1, 170, true, core::Menu::Main},
+                          {"0", 1000, 10, 1700, false, core::Menu::None},
+                          {"1", 1000, 10, 1700, true, core::Menu::Main}};
     for (const Step& step : steps) {
-        t.game().click("Label240");
-        const app::Clock& c = t.game().clock();
+        app::clickElement(t.game(), "Label240");
+        const core::Clock& c = t.game().clock();
         EXPECT_EQ(t.state().clock.timeSpeed.caption(), step.speed);
         EXPECT_EQ(c.timer1.interval, step.i1);
         EXPECT_EQ(c.timer2.interval, step.i2);
@@ -99,15 +100,15 @@ TEST(Pause, HidesThePlayAreaAndResumesAtNormalSpeed)
 {
     TestGame t(false);
     for (int i = 0; i < 3; ++i)
-        t.game().click("Button41");
+        app::clickElement(t.game(), "Button41");
     ASSERT_EQ(t.state().clock.timeSpeed.caption(), "10");
-    t.game().key("P");
-    EXPECT_EQ(t.game().menu, app::Menu::Pause);
+    app::pressKey(t.game(), "P");
+    EXPECT_EQ(t.game().menu, core::Menu::Pause);
     EXPECT_FALSE(t.state().settings.mapScroll.visible());
     EXPECT_FALSE(t.state().view.pageControl.visible());
     EXPECT_FALSE(t.game().clock().timer2.enabled);
-    EXPECT_FALSE(t.game().key("F1")) << "only P works in a pause";
-    t.game().key("P");
+    EXPECT_FALSE(app::pressKey(t.game(), "F1")) << "only P works in a pause";
+    app::pressKey(t.game(), "P");
     EXPECT_EQ(t.state().clock.timeSpeed.caption(), "1");
     EXPECT_EQ(t.state().clock.bannerText.caption(), "285");
     EXPECT_TRUE(t.state().view.quickPanel.visible());
@@ -115,9 +116,9 @@ TEST(Pause, HidesThePlayAreaAndResumesAtNormalSpeed)
 
     // With time stopped by the speed cycle no menu is attached, so P does nothing.
     for (int i = 0; i < 4; ++i)
-        t.game().click("Label240");
+        app::clickElement(t.game(), "Label240");
     ASSERT_EQ(t.state().clock.timeSpeed.caption(), "0");
-    EXPECT_FALSE(t.game().key("P"));
+    EXPECT_FALSE(app::pressKey(t.game(), "P"));
     EXPECT_EQ(t.state().clock.bannerText.caption(), "285");
 }
 
@@ -155,29 +156,29 @@ TEST(MenuTab, KeysOpenTabsAndToggleSettings)
 {
     TestGame t(false);
     auto& s = t.state();
-    t.game().key("F1");
+    app::pressKey(t.game(), "F1");
     EXPECT_EQ(s.view.pageControl.activeIndex(), 9);
     EXPECT_TRUE(s.settings.helpMemo.visible());
-    t.game().click("Panel3");
+    app::clickElement(t.game(), "Panel3");
     EXPECT_FALSE(s.settings.helpMemo.visible());
-    t.game().key("9");
+    app::pressKey(t.game(), "9");
     EXPECT_EQ(s.view.pageControl.activeIndex(), 7);
-    t.game().key("F9");
+    app::pressKey(t.game(), "F9");
     EXPECT_EQ(s.view.pageControl.activeIndex(), 8);
 
-    t.game().key("Ctrl+R");
+    app::pressKey(t.game(), "Ctrl+R");
     EXPECT_FALSE(s.settings.quickPanelOn.checked());
     EXPECT_FALSE(s.view.quickPanel.visible());
-    t.game().click("CheckBox4");
+    app::clickElement(t.game(), "CheckBox4");
     EXPECT_TRUE(s.view.quickPanel.visible());
-    t.game().key("Ctrl+Z");
+    app::pressKey(t.game(), "Ctrl+Z");
     EXPECT_FALSE(s.settings.soundsOn.checked());
-    t.game().key("Ctrl+I");
+    app::pressKey(t.game(), "Ctrl+I");
     EXPECT_TRUE(s.settings.tabIconsOnly.checked());
-    t.game().key("Alt+1");
+    app::pressKey(t.game(), "Alt+1");
     EXPECT_EQ(s.settings.stockView.index(), 1);
-    t.game().key("Alt+1");
+    app::pressKey(t.game(), "Alt+1");
     EXPECT_EQ(s.settings.stockView.index(), 0);
-    t.game().key("Ctrl+1");
+    app::pressKey(t.game(), "Ctrl+1");
     EXPECT_FALSE(s.settings.stockViewAll.checked());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/EntryPoints.h"
 #include "app/Tasks.h"
 #include "state/CargoState.h"
 #include "state/ClockState.h"
@@ -86,7 +87,7 @@ TEST(Refresh, CaptionsFollowTheStockViewDateAndProductionMode)
 TEST(Refresh, FactoryPicturesAndTheTruckFollowTheirValues)
 {
     TestGame t;
-    t.game().startUp();
+    app::startUp(t.game());
     auto& s = t.state();
     app::Tim61Click(t.game());
     EXPECT_EQ(s.view.factoryWaterPicture.file(), "Tarvik\\trv-voda-vůz.bmp");

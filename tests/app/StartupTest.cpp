@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/EntryPoints.h"
 #include "app/Startup.h"
 #include "state/CargoState.h"
 #include "state/FactoryState.h"
@@ -39,7 +40,7 @@ TEST(DataFileCheck, CompleteDataStartsANewGameSilently)
     TestGame t(false);
     writeData(t, "Data\\Nápověda.txt\nvaroVANI.wav\n");
     t.write("Tarvik/tovarna.ico", "ico");
-    t.game().startUp();
+    app::startUp(t.game());
     EXPECT_EQ(t.events(), "");
     EXPECT_FALSE(t.game().ending);
     auto& s = t.state();
@@ -60,8 +61,8 @@ TEST(DataFileCheck, EachMissingFileGetsAMessageThenOneQuestion)
 {
     TestGame t(false);
     writeData(t, "Data\\Nápověda.txt\nchybí1.bmp\nDopisy\\chybí2.txt\n");
-    t.host().queueAnswer(app::Answer::Cancel);
-    t.game().startUp();
+    t.host().queueAnswer(core::Answer::Cancel);
+    app::startUp(t.game());
     const std::string dir = t.dir().string() + "/";
     EXPECT_EQ(t.events(), "box plain: TarvikII: Nenalezeno: " + dir +
                               "Tarvik/chybí1.bmp\n"
@@ -82,8 +83,8 @@ TEST(DataFileCheck, OkOnTheQuestionEndsWithoutLoadingPictures)
     writeData(t, "chybí.bmp\n");
     t.write("Tarvik/tovarna.ico", "ico");
     t.state().settings.soundsOn.setChecked(false);
-    t.host().queueAnswer(app::Answer::Ok);
-    t.game().startUp();
+    t.host().queueAnswer(core::Answer::Ok);
+    app::startUp(t.game());
     const std::string events = t.events();
     EXPECT_EQ(events.find("sound"), std::string::npos) << "no warning sound with Zvuk off";
     EXPECT_NE(events.find(kQuestion), std::string::npos);
@@ -99,7 +100,7 @@ TEST(DataFileCheck, BlocksWithoutAnEndAndListsWithoutBlocksCheckNothing)
         TestGame t(false);
         writeData(t, "");
         t.write("Tarvik/Data/soubory1.ini", list);
-        t.game().startUp();
+        app::startUp(t.game());
         EXPECT_EQ(t.events(), "") << list;
         EXPECT_FALSE(t.game().ending);
     }
@@ -110,7 +111,7 @@ TEST(DataFileCheck, MissingStartupListEndsTheProgramButStillChecksTheTables)
     TestGame t(false);
     writeData(t, "");
     t.remove("Tarvik/Data/soubory1.ini");
-    t.game().startUp();
+    app::startUp(t.game());
     EXPECT_EQ(t.events(), "box error: Chyba: Nenalezen zaváděcí soubor!\n");
     EXPECT_TRUE(t.game().ending);
     EXPECT_EQ(t.game().startFailed, 1);
@@ -119,7 +120,7 @@ TEST(DataFileCheck, MissingStartupListEndsTheProgramButStillChecksTheTables)
     writeData(u, "");
     u.remove("Tarvik/Data/soubory1.ini");
     u.remove("Tarvik/Data/Nápověda.txt");
-    u.game().startUp();
+    app::startUp(u.game());
     EXPECT_EQ(u.events(),
               "box error: Chyba: Nenalezen zaváděcí soubor!\nsound Tarvik/Varovani.WAV\n" +
                   kQuestion);
@@ -132,7 +133,7 @@ TEST(DataFileCheck, MissingStartupListEndsTheProgramButStillChecksTheTables)
 TEST(DataFileCheck, AnUnreadableDataDirectoryIsReportedNotFatal)
 {
     TestGame t(false);
-    t.game().startUp();
+    app::startUp(t.game());
     EXPECT_EQ(t.events(), "box error: Chyba: Nenalezen zaváděcí soubor!\n" + kQuestion);
     EXPECT_TRUE(t.game().ending);
 }
@@ -142,7 +143,7 @@ TEST(Startup, LowResolutionWarnsFirstAndHalvesTheSplash)
     TestGame t(false);
     writeData(t, "");
     t.host().setScreenSize({640, 480});
-    t.game().startUp();
+    app::startUp(t.game());
     EXPECT_EQ(t.events().rfind("box info: Informace: Máte nastaveno rozlišení 640x480.\\n", 0), 0u);
     app::Splash splash;
     app::setUpSplash(t.game(), splash);
@@ -157,10 +158,10 @@ TEST(Startup, StartOfPlayOffersASavedGameThenRunsTheTimers)
 {
     TestGame t(false);
     writeData(t, "");
-    t.game().startUp();
-    t.game().startOfPlay();
+    app::startUp(t.game());
+    app::beginPlay(t.game());
     EXPECT_EQ(t.events(), "dialog: Načti save hry Tarvik\n");
-    const app::Clock& clock = t.game().clock();
+    const core::Clock& clock = t.game().clock();
     EXPECT_TRUE(clock.timer1.enabled && clock.timer2.enabled && clock.timer3.enabled);
     EXPECT_EQ(clock.timer1.interval, 1000);
     EXPECT_EQ(clock.timer2.interval, 10);

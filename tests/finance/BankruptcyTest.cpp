@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/EntryPoints.h"
 #include "app/Tasks.h"
 #include "finance/Bankruptcy.h"
 #include "state/ClockState.h"
@@ -13,8 +14,8 @@ using testing_support::TestGame;
 TEST(Bankruptcy, BeginsAboveFourUnpaidMonthsAndEndsThePlay)
 {
     TestGame t;
-    t.game().startUp();
-    t.game().startOfPlay();
+    app::startUp(t.game());
+    app::beginPlay(t.game());
     auto& s = t.state();
     s.finance.unpaidTaxMonths.setCaption("4");
     app::Tim11Click(t.game());
@@ -28,7 +29,7 @@ TEST(Bankruptcy, BeginsAboveFourUnpaidMonthsAndEndsThePlay)
     EXPECT_EQ(s.clock.gameOver, 1);
     EXPECT_EQ(s.finance.bankruptFlag, 1);
     EXPECT_EQ(s.finance.bankruptcyCounter, 1);
-    EXPECT_EQ(t.game().menu, app::Menu::None);
+    EXPECT_EQ(t.game().menu, core::Menu::None);
     EXPECT_FALSE(t.game().clock().timer3.enabled);
     EXPECT_TRUE(t.game().clock().timer2.enabled);
     EXPECT_FALSE(s.view.quickPanel.visible());
@@ -42,19 +43,19 @@ TEST(Bankruptcy, BeginsAboveFourUnpaidMonthsAndEndsThePlay)
     EXPECT_EQ(s.view.bannerPicture.file(), "");
     EXPECT_EQ(s.finance.bankruptcyCounter, 2);
 
-    t.game().requestClose();
+    app::requestClose(t.game());
     EXPECT_FALSE(t.host().quitRequested());
-    EXPECT_FALSE(t.game().key("F1"));
-    t.game().click("Label285");
+    EXPECT_FALSE(app::pressKey(t.game(), "F1"));
+    app::clickElement(t.game(), "Label285");
     EXPECT_TRUE(t.host().quitRequested());
 }
 
 TEST(Bankruptcy, AGameUnderForcedAdministrationGoesStraightToTheFinalScreen)
 {
     TestGame t;
-    t.game().startUp();
+    app::startUp(t.game());
     t.state().finance.unpaidTaxMonths.setCaption("99");
-    t.game().startOfPlay();
+    app::beginPlay(t.game());
     EXPECT_EQ(t.state().finance.bankruptcyCounter, 100);
     EXPECT_EQ(t.state().clock.bannerText.caption(), "Bankrot");
     EXPECT_TRUE(t.state().clock.bannerText.visible());

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "qt/ClockDriver.h"
 #include "qt/QtHost.h"
 #include "state/AllState.h"
@@ -41,7 +41,7 @@ void closeBoxAfter(int milliseconds, const qtui::ClockDriver& clock, int* boxesS
 void ClockDriverTest::ticksKeepTheirRateBehindABoxOpenedByATick()
 {
     qtui::QtHost host;
-    app::Game game(host, std::filesystem::temp_directory_path());
+    core::Game game(host, std::filesystem::temp_directory_path());
     qtui::ClockDriver clock(game, {});
     host.setBoxPump([&clock] { clock.pump(); });
     game.clock().enableAll(true);
@@ -73,7 +73,7 @@ void ClockDriverTest::ticksKeepTheirRateBehindABoxOpenedByATick()
 void ClockDriverTest::aStoppedClockCostsNothing()
 {
     qtui::QtHost host;
-    app::Game game(host, std::filesystem::temp_directory_path());
+    core::Game game(host, std::filesystem::temp_directory_path());
     int wakes = 0;
     qtui::ClockDriver clock(game, [&wakes] { ++wakes; });
     clock.pump();

@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 #include "Session.h"
+#include "app/EntryPoints.h"
 #include "qt/MapView.h"
 #include "qt/SplashWindow.h"
 #include "qt/TabPanel.h"

@@ -11,24 +11,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/Game.h"
-#include "app/ScriptedHost.h"
+#include "app/EntryPoints.h"
+#include "core/Game.h"
+#include "core/ScriptedHost.h"
 #include "qt/MainWindow.h"
 
 struct Session {
     QTemporaryDir dir;
     std::ostringstream log;
-    std::unique_ptr<app::ScriptedHost> host;
-    std::unique_ptr<app::Game> game;
+    std::unique_ptr<core::ScriptedHost> host;
+    std::unique_ptr<core::Game> game;
     std::unique_ptr<qtui::MainWindow> window;
 
-    explicit Session(app::ScreenSize screen = {1280, 1024})
+    explicit Session(core::ScreenSize screen = {1280, 1024})
     {
         QFile::link(QStringLiteral(TARVIK_DATA_DIR), dir.filePath(QStringLiteral("Tarvik")));
         const std::filesystem::path exeDir = dir.path().toStdString();
-        host = std::make_unique<app::ScriptedHost>(log, exeDir);
+        host = std::make_unique<core::ScriptedHost>(log, exeDir);
         host->setScreenSize(screen);
-        game = std::make_unique<app::Game>(*host, exeDir);
+        game = std::make_unique<core::Game>(*host, exeDir);
         window = std::make_unique<qtui::MainWindow>(*game);
     }
 
@@ -36,7 +37,7 @@ struct Session {
     void start()
     {
         window->startUp();
-        game->startOfPlay();
+        app::beginPlay(*game);
         window->flush();
     }
 

@@ -5,8 +5,8 @@
 #include <QPalette>
 #include <QTest>
 
-#include "app/Game.h"
-#include "app/ScriptedHost.h"
+#include "core/Game.h"
+#include "core/ScriptedHost.h"
 #include "qt/Colours.h"
 #include "qt/Keys.h"
 #include "qt/Mirror.h"
@@ -93,8 +93,8 @@ void WidgetsTest::gaugePaintsItsShare()
 void WidgetsTest::mirrorTouchesOnlyChangedElements()
 {
     std::ostringstream log;
-    app::ScriptedHost host(log, ".");
-    app::Game game(host, ".");
+    core::ScriptedHost host(log, ".");
+    core::Game game(host, ".");
     qtui::Mirror mirror(game);
     state::GameState& s = game.state();
     int moneyUpdates = 0;

@@ -16,8 +16,8 @@ TestGame::TestGame(bool withData)
     if (withData)
         std::filesystem::copy(TARVIK_DATA_DIR, dir_ / "Tarvik",
                               std::filesystem::copy_options::recursive);
-    host_ = std::make_unique<app::ScriptedHost>(out_, dir_);
-    game_ = std::make_unique<app::Game>(*host_, dir_);
+    host_ = std::make_unique<core::ScriptedHost>(out_, dir_);
+    game_ = std::make_unique<core::Game>(*host_, dir_);
 }
 
 TestGame::~TestGame()

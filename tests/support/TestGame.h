@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/Game.h"
-#include "app/ScriptedHost.h"
+#include "core/Game.h"
+#include "core/ScriptedHost.h"
 
 namespace testing_support {
 
@@ -18,8 +18,8 @@ public:
     explicit TestGame(bool withData = true);
     ~TestGame();
 
-    app::Game& game() { return *game_; }
-    app::ScriptedHost& host() { return *host_; }
+    core::Game& game() { return *game_; }
+    core::ScriptedHost& host() { return *host_; }
     state::GameState& state() { return game_->state(); }
     const std::filesystem::path& dir() const { return dir_; }
 
@@ -32,8 +32,8 @@ public:
 private:
     std::filesystem::path dir_;
     std::ostringstream out_;
-    std::unique_ptr<app::ScriptedHost> host_;
-    std::unique_ptr<app::Game> game_;
+    std::unique_ptr<core::ScriptedHost> host_;
+    std::unique_ptr<core::Game> game_;
 };
 
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/EntryPoints.h"
 #include "state/CargoState.h"
 #include "state/ClockState.h"
 #include "state/FinanceState.h"
@@ -15,14 +16,14 @@ TEST(PriceList, StopsTimeWhileOpenAndResumesAtNormalSpeed)
 {
     TestGame t(false);
     auto& s = t.state();
-    t.game().click("Label240");
+    app::clickElement(t.game(), "Label240");
     ASSERT_EQ(s.clock.timeSpeed.caption(), "2");
-    t.game().click("Button5");
+    app::clickElement(t.game(), "Button5");
     EXPECT_EQ(s.clock.timeSpeed.caption(), "0");
     EXPECT_FALSE(t.game().clock().timer2.enabled);
     EXPECT_TRUE(s.priceList.priceListWindow.visible());
     EXPECT_FALSE(s.priceList.mainWindow.visible());
-    t.game().click("TForm2.Button1");
+    app::clickElement(t.game(), "TForm2.Button1");
     EXPECT_EQ(s.clock.timeSpeed.caption(), "1");
     EXPECT_EQ(t.game().clock().timer2.interval, 10);
     EXPECT_TRUE(s.priceList.mainWindow.visible());

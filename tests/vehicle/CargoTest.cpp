@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/EntryPoints.h"
 #include "app/Tasks.h"
 #include "state/CargoState.h"
 #include "state/ExportState.h"
@@ -50,7 +51,7 @@ TEST(Cargo, PeatGoldLoadsOneUnitAPassUpToTheCapacity)
     allowEverything(t);
     s.mines.goldMineOwned.setFontColour(state::kBlue);
     s.mines.goldPeatMineStock.setValue(100);
-    t.game().key("T");
+    app::pressKey(t.game(), "T");
     placeTruck(t, vehicle::kGoldMine);
     passes(t, 1);
     EXPECT_EQ(s.cargo.truckLoad.value(), 1);
@@ -82,7 +83,7 @@ TEST(Cargo, ALoadTakesNothingFromAnotherSource)
     allowEverything(t);
     s.mines.goldMineOwned.setFontColour(state::kBlue);
     s.mines.silverMineOwned.setFontColour(state::kBlue);
-    t.game().key("R");
+    app::pressKey(t.game(), "R");
     placeTruck(t, vehicle::kSilverMine);
     passes(t, 3);
     ASSERT_EQ(s.cargo.truckLoad.value(), 3);
@@ -105,7 +106,7 @@ TEST(Cargo, GoldOrePays150AUnit)
     allowEverything(t);
     s.mines.goldMineOwned.setFontColour(state::kBlue);
     s.finance.stkEcologicalButton.setCaption("0");
-    t.game().key("R");
+    app::pressKey(t.game(), "R");
     placeTruck(t, vehicle::kGoldMine);
     passes(t, 10);
     placeTruck(t, vehicle::kFactory);
@@ -121,7 +122,7 @@ TEST(Cargo, NothingUnloadsWithoutWaterAtTheFactory)
     TestGame t(false);
     auto& s = t.state();
     allowEverything(t);
-    t.game().key("R");
+    app::pressKey(t.game(), "R");
     placeTruck(t, vehicle::kWell);
     passes(t, 5);
     ASSERT_EQ(s.cargo.truckLoad.value(), 5);
@@ -143,7 +144,7 @@ TEST(Cargo, AnExportSelectionBlocksLoadingButNotUnloading)
     TestGame t(false);
     auto& s = t.state();
     allowEverything(t);
-    t.game().key("R");
+    app::pressKey(t.game(), "R");
     placeTruck(t, vehicle::kIronMine);
     passes(t, 4);
     s.factory.factoryOutputSelection.setCaption("Vývoz\rhliníku");
@@ -156,7 +157,7 @@ TEST(Cargo, AnExportSelectionBlocksLoadingButNotUnloading)
 
     // Aluminium leaves the factory for the town while the selection asks for it.
     s.factory.factoryAluminium.setValue(50);
-    t.game().key("Z");
+    app::pressKey(t.game(), "Z");
     passes(t, 3);
     EXPECT_EQ(s.cargo.truckLoad.value(), 3);
     EXPECT_EQ(s.view.slagCaption.fontColour(), state::kBlack);
@@ -172,11 +173,11 @@ TEST(Cargo, DumpOnceAndPickUpWithTheSameTrailerOnly)
     TestGame t(false);
     auto& s = t.state();
     allowEverything(t);
-    t.game().key("R");
+    app::pressKey(t.game(), "R");
     placeTruck(t, vehicle::kIronMine);
     passes(t, 7);
-    t.game().key("Right");
-    t.game().key("V");
+    app::pressKey(t.game(), "Right");
+    app::pressKey(t.game(), "V");
     EXPECT_TRUE(s.cargo.dumpedPile.visible());
     EXPECT_EQ(s.cargo.dumpedPile.value(), 7);
     EXPECT_EQ(s.cargo.dumpedPile.left(), 369);
@@ -186,7 +187,7 @@ TEST(Cargo, DumpOnceAndPickUpWithTheSameTrailerOnly)
     EXPECT_EQ(s.cargo.cargoProductName.caption(), "Nic");
     placeTruck(t, vehicle::kIronMine);
     passes(t, 2);
-    t.game().key("V");
+    app::pressKey(t.game(), "V");
     EXPECT_EQ(s.cargo.dumpedPile.value(), 7) << "a second dump with a pile on the map does nothing";
     EXPECT_EQ(s.cargo.truckLoad.value(), 2);
 
@@ -195,11 +196,11 @@ TEST(Cargo, DumpOnceAndPickUpWithTheSameTrailerOnly)
     s.cargo.cargoSourceName.setCaption("Gauge44");
     s.cargo.cargoSourceStore = &s.cargo.noStore;
     s.cargo.loadTrailerType = "Cisterna";
-    t.game().key("Right");
+    app::pressKey(t.game(), "Right");
     EXPECT_TRUE(s.cargo.dumpedPile.visible());
     s.cargo.loadTrailerType = "Korba";
-    t.game().key("Left");
-    t.game().key("Right");
+    app::pressKey(t.game(), "Left");
+    app::pressKey(t.game(), "Right");
     EXPECT_FALSE(s.cargo.dumpedPile.visible());
     EXPECT_EQ(s.cargo.truckLoad.value(), 7);
     EXPECT_EQ(s.cargo.cargoSourceName.caption(), "Gauge5");
@@ -216,7 +217,7 @@ TEST(Cargo, UnitsAreConservedBetweenStoreTruckAndFactory)
     auto& s = t.state();
     allowEverything(t);
     s.mines.ironMineStock.setValue(500);
-    t.game().key("R");
+    app::pressKey(t.game(), "R");
     const auto total = [&] {
         return s.mines.ironMineStock.value() + s.cargo.truckLoad.value() +
                s.factory.factoryIron.value();

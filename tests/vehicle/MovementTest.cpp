@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DrivingSpeed.h"
+#include "app/EntryPoints.h"
 #include "app/Tasks.h"
 #include "state/CargoState.h"
 #include "state/FinanceState.h"
@@ -19,22 +20,22 @@ TEST(Step, MovesBySpeedAndScrollsOneFurther)
     auto& s = t.state();
     s.vehicle.speedSlider.setMax(5);
     s.vehicle.speedSlider.setPosition(3);
-    t.game().key("Right");
+    app::pressKey(t.game(), "Right");
     EXPECT_EQ(s.vehicle.truck.left(), 26);
     EXPECT_EQ(s.settings.mapScroll.scrollX(), 4);
-    t.game().key("Down");
+    app::pressKey(t.game(), "Down");
     EXPECT_EQ(s.vehicle.truck.top(), 275);
     EXPECT_EQ(s.settings.mapScroll.scrollY(), 4);
     EXPECT_EQ(s.vehicle.distanceMeter.value(), 6);
-    t.game().key("Left");
-    t.game().key("Left");
+    app::pressKey(t.game(), "Left");
+    app::pressKey(t.game(), "Left");
     EXPECT_EQ(s.vehicle.truck.left(), 20);
     EXPECT_EQ(s.settings.mapScroll.scrollX(), 0) << "the view stops at its range";
 
     s.vehicle.fuelTank.setValue(0);
     const int meter = s.vehicle.distanceMeter.value();
     const int counter = s.vehicle.fineMoveCounter;
-    t.game().key("Right");
+    app::pressKey(t.game(), "Right");
     EXPECT_EQ(s.vehicle.truck.left(), 20);
     EXPECT_EQ(s.settings.mapScroll.scrollX(), 4);
     EXPECT_EQ(s.vehicle.distanceMeter.value(), meter);
@@ -52,7 +53,7 @@ TEST(Step, AStepNeverCostsMoreThanOneDeduction)
     for (int i = 0; i < 10; ++i) {
         const int tech = s.vehicle.technicalState.value();
         const int fuel = s.vehicle.fuelTank.value();
-        t.game().key("Down");
+        app::pressKey(t.game(), "Down");
         EXPECT_EQ(tech - s.vehicle.technicalState.value(), 3);
         EXPECT_EQ(fuel - s.vehicle.fuelTank.value(), 2);
         // The meter stops at 64, so the rest of a long step's distance is lost.
@@ -65,16 +66,16 @@ TEST(Step, TheFineCounterStandsStillWhileBothFeesArePaid)
     TestGame t(false);
     auto& s = t.state();
     for (int i = 0; i < 20; ++i) {
-        t.game().key(i % 2 ? "Left" : "Right");
+        app::pressKey(t.game(), i % 2 ? "Left" : "Right");
         EXPECT_EQ(s.vehicle.fineMoveCounter, 0);
         EXPECT_GE(s.vehicle.fineMoveLimit, 145);
     }
     s.finance.stkTechnicalButton.setCaption("1");
-    t.game().key("Right");
-    t.game().key("Right");
+    app::pressKey(t.game(), "Right");
+    app::pressKey(t.game(), "Right");
     EXPECT_EQ(s.vehicle.fineMoveCounter, 2);
     s.vehicle.fineMoveCounter = s.vehicle.fineMoveLimit;
-    t.game().key("Right");
+    app::pressKey(t.game(), "Right");
     EXPECT_EQ(s.vehicle.fineMoveCounter, 0);
 }
 
@@ -85,7 +86,7 @@ TEST(Step, RobberyNeedsTheArmouredCarALoadAndNoEscort)
     s.cargo.truckLoad.setValue(10);
     s.cargo.truckLoad.setColour(state::product_colour::kGoldJewellery);
     for (int i = 0; i < 30; ++i) {
-        t.game().key(i % 2 ? "Left" : "Right");
+        app::pressKey(t.game(), i % 2 ? "Left" : "Right");
         EXPECT_EQ(s.vehicle.robberyMoveCounter, 0);
         EXPECT_GE(s.vehicle.robberyMoveLimit, 7);
     }
@@ -93,13 +94,13 @@ TEST(Step, RobberyNeedsTheArmouredCarALoadAndNoEscort)
 
     s.vehicle.trailerType.setCaption("Pancéřovaný vůz");
     s.services.securityEscortButton.setCaption("0");
-    t.game().key("Right");
+    app::pressKey(t.game(), "Right");
     EXPECT_EQ(s.vehicle.robberyMoveCounter, 0) << "the escort protects the load";
 
     s.services.securityEscortButton.setCaption("1");
     const int limit = s.vehicle.robberyMoveLimit;
     for (int i = 0; i < limit; ++i)
-        t.game().key(i % 2 ? "Left" : "Right");
+        app::pressKey(t.game(), i % 2 ? "Left" : "Right");
     EXPECT_EQ(t.events(), "box plain: TarvikII: Váš kamion byl přepaden!! Na další cestu se "
                           "domluvte\\ns bezpečnostní agenturou na ochraně vašeho nákladu.\n");
     EXPECT_EQ(s.cargo.truckLoad.value(), 0);
@@ -140,24 +141,24 @@ TEST(DrivingSpeed, StaysWithinTheSliderAndNeverAtZero)
 {
     TestGame t(false);
     auto& s = t.state();
-    t.game().key("Delete");
+    app::pressKey(t.game(), "Delete");
     EXPECT_EQ(s.vehicle.speedSlider.position(), 1) << "- at 1 gives 0, then 1 at once";
-    t.game().key("End");
+    app::pressKey(t.game(), "End");
     EXPECT_EQ(s.vehicle.speedSlider.position(), 1);
     s.vehicle.speedSlider.setMax(4);
-    t.game().key("Home");
+    app::pressKey(t.game(), "Home");
     EXPECT_EQ(s.vehicle.speedSlider.position(), 4);
-    t.game().key("Insert");
+    app::pressKey(t.game(), "Insert");
     EXPECT_EQ(s.vehicle.speedSlider.position(), 4);
     s.vehicle.savedSpeed.setCaption("7");
-    t.game().key("Delete");
-    t.game().key("Space");
+    app::pressKey(t.game(), "Delete");
+    app::pressKey(t.game(), "Space");
     EXPECT_EQ(s.vehicle.speedSlider.position(), 4);
-    t.game().key("Delete");
-    t.game().key("Tab");
+    app::pressKey(t.game(), "Delete");
+    app::pressKey(t.game(), "Tab");
     EXPECT_EQ(s.vehicle.savedSpeed.caption(), "3");
-    t.game().key("Home");
-    t.game().click("Label58");
+    app::pressKey(t.game(), "Home");
+    app::clickElement(t.game(), "Label58");
     EXPECT_EQ(s.vehicle.savedSpeed.caption(), "4");
     app::setDrivingSpeed(t.game(), 0);
     EXPECT_EQ(s.vehicle.speedSlider.position(), 1);
@@ -166,13 +167,13 @@ TEST(DrivingSpeed, StaysWithinTheSliderAndNeverAtZero)
 TEST(Truck, PictureToggleAndPositionMessages)
 {
     TestGame t(false);
-    t.game().key("W");
+    app::pressKey(t.game(), "W");
     EXPECT_FALSE(t.state().view.truckPicture.visible());
-    t.game().key("W");
+    app::pressKey(t.game(), "W");
     EXPECT_TRUE(t.state().view.truckPicture.visible());
-    t.game().click("Button4");
+    app::clickElement(t.game(), "Button4");
     EXPECT_EQ(t.events(), "box plain: TarvikII: Osa X :23Osa Y:272\n");
-    t.game().click("Button11");
+    app::clickElement(t.game(), "Button11");
     const std::string shown = t.events();
     EXPECT_EQ(shown.rfind("box plain: TarvikII: Zlatý důl    : Osa X : 120    Osa Y : 80\\n", 0),
               0u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/EntryPoints.h"
 #include "app/Tasks.h"
 #include "state/CargoState.h"
 #include "state/FinanceState.h"
@@ -17,10 +18,10 @@ namespace {
 // A started game with money to spend and both extra trailers bought.
 void startWithTrailers(TestGame& t)
 {
-    t.game().startUp();
+    app::startUp(t.game());
     t.state().finance.money.setNum(200000);
-    t.game().click("Button24");
-    t.game().click("Button31");
+    app::clickElement(t.game(), "Button24");
+    app::clickElement(t.game(), "Button31");
 }
 
 void driveTo(TestGame& t, vehicle::PlaceId place)
@@ -35,7 +36,7 @@ void driveTo(TestGame& t, vehicle::PlaceId place)
 TEST(Trailers, ANewGameHasTheTipperBodyAndItsMarks)
 {
     TestGame t;
-    t.game().startUp();
+    app::startUp(t.game());
     auto& s = t.state();
     EXPECT_FALSE(s.view.tipperPicture.visible());
     EXPECT_FALSE(s.view.tankerPicture.visible());
@@ -48,15 +49,15 @@ TEST(Trailers, ANewGameHasTheTipperBodyAndItsMarks)
 TEST(Trailers, BuyingPaysOnceAndParksTheTrailer)
 {
     TestGame t;
-    t.game().startUp();
+    app::startUp(t.game());
     auto& s = t.state();
     s.finance.money.setNum(26999);
-    t.game().click("Button24");
+    app::clickElement(t.game(), "Button24");
     EXPECT_EQ(s.vehicle.tankerOnOffer.caption(), "1");
     s.finance.money.setNum(60000);
-    t.game().key("9");
-    t.game().click("Button24");
-    t.game().click("Button24");
+    app::pressKey(t.game(), "9");
+    app::clickElement(t.game(), "Button24");
+    app::clickElement(t.game(), "Button24");
     EXPECT_EQ(s.vehicle.tankerOnOffer.caption(), "0");
     EXPECT_EQ(s.finance.money.caption(), "33000");
     EXPECT_EQ(s.statement.statementNecessaryExpenses.caption(), "-27000");
@@ -82,7 +83,7 @@ TEST(Trailers, OnlyTheEmptyTruckSwapsAndTheTankerBlocksUpgrades)
     EXPECT_FALSE(s.view.tankerPicture.visible());
     EXPECT_TRUE(s.view.tipperPicture.visible());
     EXPECT_FALSE(s.view.vehicleUpgradesBand.visible());
-    t.game().key("4");
+    app::pressKey(t.game(), "4");
     EXPECT_NE(s.view.pageControl.activeIndex(), 3) << "key 4 does nothing with the tanker";
 
     driveTo(t, vehicle::kTipperPlace);
@@ -133,15 +134,15 @@ TEST(Trailers, TheTrailerViewTogglesWithCtrl0)
 {
     TestGame t(false);
     auto& s = t.state();
-    t.game().key("Ctrl+0");
+    app::pressKey(t.game(), "Ctrl+0");
     EXPECT_EQ(s.view.vehicleTab.caption(), "Přípojné vo&zidlo");
     EXPECT_EQ(s.view.vehicleTab.imageIndex(), 11);
     EXPECT_TRUE(s.view.trailerGroup.visible());
     EXPECT_FALSE(s.view.vehicleGroup.visible());
-    t.game().key("Ctrl+0");
+    app::pressKey(t.game(), "Ctrl+0");
     EXPECT_EQ(s.view.vehicleTab.caption(), "Vo&zidlo");
     EXPECT_TRUE(s.view.vehicleGroup.visible());
-    t.game().click("Label233");
-    t.game().click("Panel14");
+    app::clickElement(t.game(), "Label233");
+    app::clickElement(t.game(), "Panel14");
     EXPECT_EQ(s.view.vehicleTab.imageIndex(), 0);
 }

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "app/Clock.h"
-#include "app/Game.h"
+#include "app/EntryPoints.h"
 #include "app/SavedGame.h"
-#include "app/ScriptedHost.h"
+#include "core/Game.h"
+#include "core/ScriptedHost.h"
 #include "state/Number.h"
 #include "state/ValueAccess.h"
 
@@ -77,9 +78,9 @@ public:
         else if (verb == "answer")
             answer(rest);
         else if (verb == "key")
-            report(game_.key(rest), "no command for key " + rest);
+            report(app::pressKey(game_, rest), "no command for key " + rest);
         else if (verb == "click")
-            report(game_.click(rest), "no click for " + rest);
+            report(app::clickElement(game_, rest), "no click for " + rest);
         else if (verb == "run")
             runFor(rest);
         else if (verb == "tick")
@@ -106,21 +107,21 @@ public:
 private:
     void start()
     {
-        game_.startUp();
+        app::startUp(game_);
         if (!game_.ending)
-            game_.startOfPlay();
+            app::beginPlay(game_);
     }
 
     void answer(const std::string& what)
     {
         if (what == "ok")
-            host_.queueAnswer(app::Answer::Ok);
+            host_.queueAnswer(core::Answer::Ok);
         else if (what == "cancel")
-            host_.queueAnswer(app::Answer::Cancel);
+            host_.queueAnswer(core::Answer::Cancel);
         else if (what == "yes")
-            host_.queueAnswer(app::Answer::Yes);
+            host_.queueAnswer(core::Answer::Yes);
         else if (what == "no")
-            host_.queueAnswer(app::Answer::No);
+            host_.queueAnswer(core::Answer::No);
         else if (what.rfind("file ", 0) == 0)
             host_.queueFile(what.substr(5));
         else
@@ -145,7 +146,7 @@ private:
         std::string timer;
         std::int64_t count = 0;
         in >> timer >> count;
-        void (*handler)(app::Game&) = nullptr;
+        void (*handler)(core::Game&) = nullptr;
         if (timer == "Timer1")
             handler = app::Timer1Timer;
         else if (timer == "Timer2")
@@ -225,8 +226,8 @@ private:
             std::cout << value.name << '=' << escape(state::readValue(value)) << '\n';
     }
 
-    app::ScriptedHost host_;
-    app::Game game_;
+    core::ScriptedHost host_;
+    core::Game game_;
     app::TickScheduler scheduler_;
     std::int64_t now_ = 0;
 };

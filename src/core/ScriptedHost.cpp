@@ -1,6 +1,6 @@
-#include "app/ScriptedHost.h"
+#include "core/ScriptedHost.h"
 
-namespace app {
+namespace core {
 namespace {
 
 const char* kindName(BoxKind kind)
@@ -95,4 +95,4 @@ void ScriptedHost::playSound(const std::string& path)
 
 void ScriptedHost::quit() { quit_ = true; }
 
-}  // namespace app
+}  // namespace core

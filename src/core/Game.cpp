@@ -1,15 +1,12 @@
-#include "app/Game.h"
+#include "core/Game.h"
 
 #include <fstream>
 
-#include "app/Closing.h"
-#include "app/Commands.h"
-#include "app/Paths.h"
-#include "app/Startup.h"
+#include "core/Paths.h"
 #include "state/Errors.h"
 #include "state/SettingsState.h"
 
-namespace app {
+namespace core {
 
 Game::Game(Host& host, std::filesystem::path exeDir) : host_(host), exeDir_(std::move(exeDir)) {}
 
@@ -116,36 +113,4 @@ void Game::quit()
     host_.quit();
 }
 
-void Game::startUp()
-{
-    run("FormCreate", [this] { FormCreate(*this); });
-}
-
-void Game::startOfPlay()
-{
-    run("StartOfPlay", [this] { app::startOfPlay(*this); });
-}
-
-bool Game::key(std::string_view key)
-{
-    bool handled = false;
-    run("key", [&] { handled = dispatchKey(*this, key); });
-    return handled;
-}
-
-bool Game::click(std::string_view element)
-{
-    bool handled = false;
-    run("click", [&] { handled = dispatchClick(*this, element); });
-    return handled;
-}
-
-void Game::requestClose()
-{
-    run("FormClose", [this] {
-        if (FormCloseQuery(*this))
-            FormClose(*this);
-    });
-}
-
-}  // namespace app
+}  // namespace core

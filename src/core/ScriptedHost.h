@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "app/Host.h"
+#include "core/Host.h"
 
-namespace app {
+namespace core {
 
 // A host without a screen: it answers boxes and dialogs from a queue and writes one line per
 // event ("box KIND: TITLE: TEXT", "dialog: TITLE", "sound FILE"). Used by the headless driver
@@ -45,4 +45,4 @@ private:
     bool quit_ = false;
 };
 
-}  // namespace app
+}  // namespace core

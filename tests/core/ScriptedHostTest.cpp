@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "app/ScriptedHost.h"
+#include "core/ScriptedHost.h"
 
-using app::Answer;
-using app::BoxKind;
+using core::Answer;
+using core::BoxKind;
 
 TEST(ScriptedHost, OnlyBoxesThatAskTakeTheQueuedAnswers)
 {
     std::ostringstream out;
-    app::ScriptedHost host(out, "/game");
-    host.queueAnswer(Answer::Ok);
-    host.queueAnswer(Answer::Yes);
-    EXPECT_EQ(host.showBox(BoxKind::Plain, "T", "a\rb"), Answer::Ok);
-    EXPECT_EQ(host.showBox(BoxKind::Error, "T", "c"), Answer::Ok);
-    EXPECT_EQ(host.showBox(BoxKind::Confirm, "T", "d"), Answer::Ok);
-    EXPECT_EQ(host.showBox(BoxKind::YesNo, "T", "e"), Answer::Yes);
+    core::ScriptedHost host(out, "/game");
+    host.queueAnswer(core::Answer::Ok);
+    host.queueAnswer(core::Answer::Yes);
+    EXPECT_EQ(host.showBox(core::BoxKind::Plain, "T", "a\rb"), core::Answer::Ok);
+    EXPECT_EQ(host.showBox(core::BoxKind::Error, "T", "c"), core::Answer::Ok);
+    EXPECT_EQ(host.showBox(core::BoxKind::Confirm, "T", "d"), core::Answer::Ok);
+    EXPECT_EQ(host.showBox(core::BoxKind::YesNo, "T", "e"), core::Answer::Yes);
     // With nothing queued a box takes its harmless answer.
-    EXPECT_EQ(host.showBox(BoxKind::Confirm, "T", "f"), Answer::Cancel);
-    EXPECT_EQ(host.showBox(BoxKind::YesNo, "T", "g"), Answer::No);
+    EXPECT_EQ(host.showBox(core::BoxKind::Confirm, "T", "f"), core::Answer::Cancel);
+    EXPECT_EQ(host.showBox(core::BoxKind::YesNo, "T", "g"), core::Answer::No);
     EXPECT_EQ(out.str(), "box plain: T: a\\nb\nbox error: T: c\nbox confirm: T: d\n"
                          "box yesno: T: e\nbox confirm: T: f\nbox yesno: T: g\n");
 }
@@ -25,11 +25,11 @@ TEST(ScriptedHost, OnlyBoxesThatAskTakeTheQueuedAnswers)
 TEST(ScriptedHost, DialogsTakeFilesAndCancel)
 {
     std::ostringstream out;
-    app::ScriptedHost host(out, "/game");
-    const app::FileDialog dialog{"Načti", "Save|*.TRV", "/game/Data/TVK/", {}};
+    core::ScriptedHost host(out, "/game");
+    const core::FileDialog dialog{"Načti", "Save|*.TRV", "/game/Data/TVK/", {}};
     host.queueFile("a.TRV");
     host.queueFile("/elsewhere/b.TRV");
-    host.queueAnswer(Answer::Cancel);
+    host.queueAnswer(core::Answer::Cancel);
     host.queueFile("c.TRV");
     EXPECT_EQ(host.openDialog(dialog), "/game/Data/TVK/a.TRV");
     EXPECT_EQ(host.saveDialog(dialog), "/elsewhere/b.TRV");

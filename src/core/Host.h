@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace core {
 
 enum class BoxKind { Plain, Info, Error, Confirm, YesNo };
 enum class Answer { Ok, Cancel, Yes, No };
@@ -38,4 +38,4 @@ public:
     virtual void quit() = 0;
 };
 
-}  // namespace app
+}  // namespace core

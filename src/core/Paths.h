@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace core {
 
 // Folds a UTF-8 text to lower case for the Latin letters (ASCII, Latin-1, Latin Extended-A),
 // which covers every Czech file name.
@@ -18,4 +18,4 @@ std::filesystem::path resolvePath(const std::filesystem::path& base, std::string
 // True when the path names an existing regular file; never throws.
 bool fileExists(const std::filesystem::path& path);
 
-}  // namespace app
+}  // namespace core

@@ -7,20 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Clock.h"
-#include "app/Host.h"
+#include "core/Host.h"
+#include "core/Timers.h"
 #include "state/GameState.h"
 #include "state/Random.h"
 
-namespace app {
+namespace core {
 
 // Which hidden menu is attached to the main window; it decides which keys work.
 enum class Menu { Main, Pause, None };
 
 inline constexpr const char* kApplicationTitle = "TarvikII";
-
-// The periodic tasks, each guarded against being entered again while a run of it waits.
-enum class Task { Tim1, Tim2, Tim3, Tim5, Tim6, Tim8, Tim9, Tim14, Tim15, Timer3, Count };
 
 // The one object the front end talks to: it owns the state, the random generator and the clock
 // and reaches the world through the host. Its entry points catch the errors of a failing value,
@@ -43,12 +40,6 @@ public:
     // Reads a text file as lines (without line ends); false when it cannot be read.
     bool readLines(std::string_view relative, std::vector<std::string>& lines) const;
 
-    // Entry points
-    void startUp();                  // the main window's creation: data-file check and a new game
-    void startOfPlay();              // the open dialog, an optional load, the timers switched on
-    bool key(std::string_view key);  // false when no attached command has that key
-    bool click(std::string_view element);  // false when the element takes no click
-    void requestClose();                   // the window's close button or "Konec šichty"
     // Runs an action as an entry point: failures of values are reported, not thrown.
     void run(const char* entry, const std::function<void()>& action);
     // Runs a periodic task unless an earlier run of it still waits in a box.
@@ -90,4 +81,4 @@ private:
     std::map<std::string, bool, std::less<>> pictureExists_;
 };
 
-}  // namespace app
+}  // namespace core

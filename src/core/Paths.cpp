@@ -1,8 +1,8 @@
-#include "app/Paths.h"
+#include "core/Paths.h"
 
 #include <system_error>
 
-namespace app {
+namespace core {
 namespace {
 
 // Lower case of a code point in Latin-1 Supplement or Latin Extended-A; others unchanged.
@@ -100,4 +100,4 @@ bool fileExists(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, ec);
 }
 
-}  // namespace app
+}  // namespace core
