@@ -1,6 +1,7 @@
 #include "vehicle/Cargo.h"
 
 #include "core/Game.h"
+#include "finance/Booking.h"
 #include "economy/Products.h"
 #include "state/CargoState.h"
 #include "state/FactoryState.h"
@@ -83,10 +84,9 @@ void unload(core::Game& game, const Route& route)
     const std::int64_t price = route.price(s).num();
     const std::int64_t percent = route.percent(s).num();
     const std::int32_t gain = state::wrap32(price * (percent / 10) / 10);
-    s.finance.money.addNum(gain);
+    finance::book(s, finance::StatementLine::Profit, gain);
     s.finance.monthlyProfitTax.addNum(
         static_cast<std::int64_t>(s.finance.profitTaxRatePercent.num()) * gain / 10 / 10);
-    s.statement.statementProfit.addNum(gain);
     if (s.finance.stkEcologicalButton.is("0"))
         s.finance.ecoBonusHaler.addNum(percent == 100 ? price * 3 : price * percent / 10 * 3 / 10);
     route.exportFrequency(s).add(game.random()(route.exportRange));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "finance/Booking.h"
 #include "finance/Calendar.h"
 #include "state/CargoState.h"
 #include "state/FinanceState.h"
@@ -117,14 +118,12 @@ void repairAndRefuel(core::Game& game)
     if (truckAt(game, kServiceStation) && s.finance.money.num() >= 9 &&
         s.vehicle.technicalState.value() < s.vehicle.technicalState.max()) {
         s.vehicle.technicalState.add(1);
-        s.finance.money.addNum(-9);
-        s.statement.statementRepairs.addNum(-9);
+        finance::pay(s, finance::StatementLine::Repairs, 9);
     }
     if (truckAt(game, kPetrolStation) && s.finance.money.num() >= 11 &&
         s.vehicle.fuelTank.value() < s.vehicle.fuelTank.max()) {
         s.vehicle.fuelTank.add(1);
-        s.finance.money.addNum(-11);
-        s.statement.statementFuel.addNum(-11);
+        finance::pay(s, finance::StatementLine::Fuel, 11);
     }
 }
 

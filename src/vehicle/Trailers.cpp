@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Game.h"
+#include "finance/Booking.h"
 #include "state/CargoState.h"
 #include "state/FinanceState.h"
 #include "state/Number.h"
@@ -99,8 +100,7 @@ void buyTrailer(core::Game& game, state::Element& offer, state::Element& price)
     const std::int32_t cost = price.num();
     if (s.finance.money.num() < cost || !offer.is("1"))
         return;
-    s.finance.money.addNum(-static_cast<std::int64_t>(cost));
-    s.statement.statementNecessaryExpenses.addNum(-static_cast<std::int64_t>(cost));
+    finance::pay(s, finance::StatementLine::NecessaryExpenses, cost);
     offer.setCaption("0");
     ui::selectTab(game, ui::kVehicleTab);
     pridvuz1Click(game);

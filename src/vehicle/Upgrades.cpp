@@ -1,6 +1,7 @@
 #include "vehicle/Upgrades.h"
 
 #include "core/Game.h"
+#include "finance/Booking.h"
 #include "state/CargoState.h"
 #include "state/FinanceState.h"
 #include "state/StatementState.h"
@@ -17,12 +18,6 @@ constexpr int kMaxSpeed = 50;
 constexpr int kMaxTechnicalState = 15000;
 constexpr int kMaxTank = 20000;
 
-void pay(state::GameState& s, std::int64_t amount)
-{
-    s.finance.money.addNum(-amount);
-    s.statement.statementNecessaryExpenses.addNum(-amount);
-}
-
 void buyCapacity(core::Game& game, int units)
 {
     state::GameState& s = game.state();
@@ -31,7 +26,7 @@ void buyCapacity(core::Game& game, int units)
     if (s.cargo.truckLoad.max() >= kMaxCapacity - units + 1 || s.finance.money.num() < cost)
         return;
     s.cargo.truckLoad.setMax(static_cast<std::int64_t>(s.cargo.truckLoad.max()) + units);
-    pay(s, cost);
+    finance::pay(s, finance::StatementLine::NecessaryExpenses, cost);
 }
 
 void buyGaugeMaximum(core::Game& game, state::Gauge& gauge, state::Element& price, int limit)
@@ -40,7 +35,7 @@ void buyGaugeMaximum(core::Game& game, state::Gauge& gauge, state::Element& pric
     const std::int32_t cost = price.num();
     if (s.finance.money.num() < cost || gauge.max() >= limit)
         return;
-    pay(s, cost);
+    finance::pay(s, finance::StatementLine::NecessaryExpenses, cost);
     gauge.setMax(static_cast<std::int64_t>(gauge.max()) + 1000);
 }
 
@@ -56,7 +51,7 @@ void Button3Click(core::Game& game)
     const std::int32_t cost = s.upgradePrices.speedUpgradePrice.num();
     if (s.finance.money.num() < cost || s.vehicle.speedSlider.max() >= kMaxSpeed)
         return;
-    pay(s, cost);
+    finance::pay(s, finance::StatementLine::NecessaryExpenses, cost);
     s.vehicle.speedSlider.setMax(s.vehicle.speedSlider.max() + 1);
 }
 
