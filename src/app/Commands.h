@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+
+#include "core/Registry.h"
 
 namespace core {
 class Game;
@@ -9,6 +12,9 @@ class Game;
 namespace app {
 
 using core::Game;
+
+// The clicks, keys and periodic steps of every subsystem, each table kept in its own folder.
+std::span<const core::Registrations* const> subsystemTables();
 
 // Runs the command bound to a key in the menu that is attached; false when there is none.
 bool dispatchKey(Game& game, std::string_view key);

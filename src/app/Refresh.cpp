@@ -107,6 +107,8 @@ void carryEcoBonus(Game& game)
     }
 }
 
+void emptyNoStore(Game& game) { game.state().cargo.noStore.setValue(0); }
+
 void clearEmptyCargo(Game& game)
 {
     state::GameState& s = game.state();

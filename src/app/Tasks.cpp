@@ -1,81 +1,52 @@
 #include "app/Tasks.h"
 
-#include "app/Refresh.h"
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "app/Commands.h"
 #include "core/Game.h"
-#include "economy/Letters.h"
-#include "economy/Production.h"
-#include "finance/Bankruptcy.h"
-#include "finance/Calendar.h"
-#include "finance/Misfortunes.h"
-#include "state/CargoState.h"
-#include "state/FactoryState.h"
-#include "state/VehicleState.h"
-#include "vehicle/Cargo.h"
-#include "vehicle/Movement.h"
-#include "vehicle/Trailers.h"
 
 namespace app {
+namespace {
 
-void Tim61Click(Game& game)
+using Steps = std::vector<core::Routine>;
+
+// The steps of every task, gathered once from the subsystems' tables in the order of their places.
+const std::array<Steps, static_cast<std::size_t>(core::Task::Count)>& taskSteps()
 {
-    showTrailerCapacity(game);
-    vehicle::trailerSwap(game);
-    showCargoAndStatement(game);
-    showFactoryPictures(game);
-    showMoneyMirrors(game);
-    economy::gridElectricity(game);
-    vehicle::repairAndRefuel(game);
+    static const auto kSteps = [] {
+        std::vector<core::TaskStep> all;
+        for (const core::Registrations* table : subsystemTables())
+            all.insert(all.end(), table->steps.begin(), table->steps.end());
+        std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+            return a.task != b.task ? a.task < b.task : a.place < b.place;
+        });
+        std::array<Steps, static_cast<std::size_t>(core::Task::Count)> steps;
+        for (const core::TaskStep& step : all)
+            steps[static_cast<std::size_t>(step.task)].push_back(step.routine);
+        return steps;
+    }();
+    return kSteps;
 }
 
-void Tim11Click(Game& game)
+void runSteps(Game& game, core::Task task)
 {
-    showCargoAndCounters(game);
-    finance::bankrot1Click(game);
-    carryEcoBonus(game);
-    game.state().cargo.noStore.setValue(0);
-    clearEmptyCargo(game);
-    vehicle::loadingStep(game);
+    for (const core::Routine step : taskSteps()[static_cast<std::size_t>(task)])
+        step(game);
 }
 
-void Tim51Click(Game& game)
-{
-    showSpeedAndGauges(game);
-    economy::exportRatings(game);
-}
+}  // namespace
 
-void Tim91Click(Game& game)
-{
-    economy::pipelinePumping(game);
-    showTruckPicture(game);
-}
-
-void Tim21Click(Game& game)
-{
-    showCaptions(game);
-    state::GameState& s = game.state();
-    if (s.vehicle.fuelTank.value() == 0)
-        finance::prazdnanadrz1Click(game);
-    if (s.vehicle.technicalState.value() == 0)
-        finance::rozbitautomobil1Click(game);
-    if (s.factory.factoryWater.value() == 0) {
-        game.playSound("Varovani.WAV");
-        finance::vodavtovrn1Click(game);
-    }
-}
-
-void Tim81Click(Game& game) { economy::factoryWaterUse(game); }
-
-void Tim151Click(Game& game) { economy::Zpracovani1Click(game); }
-
-void Tim31Click(Game& game)
-{
-    economy::zpravydolytov1Click(game);
-    finance::Datum1Click(game);
-    economy::mineExtraction(game);
-}
-
-void Tim141Click(Game& game) { economy::powerStationsProduce(game); }
-
-void Timer3Task(Game& game) { economy::exportFrequencyDecay(game); }
+void Tim61Click(Game& game) { runSteps(game, core::Task::Tim6); }
+void Tim11Click(Game& game) { runSteps(game, core::Task::Tim1); }
+void Tim51Click(Game& game) { runSteps(game, core::Task::Tim5); }
+void Tim91Click(Game& game) { runSteps(game, core::Task::Tim9); }
+void Tim21Click(Game& game) { runSteps(game, core::Task::Tim2); }
+void Tim81Click(Game& game) { runSteps(game, core::Task::Tim8); }
+void Tim151Click(Game& game) { runSteps(game, core::Task::Tim15); }
+void Tim31Click(Game& game) { runSteps(game, core::Task::Tim3); }
+void Tim141Click(Game& game) { runSteps(game, core::Task::Tim14); }
+void Timer3Task(Game& game) { runSteps(game, core::Task::Timer3); }
 
 }  // namespace app

@@ -10,5 +10,8 @@ namespace finance {
 void prazdnanadrz1Click(core::Game& game);
 void rozbitautomobil1Click(core::Game& game);
 void vodavtovrn1Click(core::Game& game);
+// Every 500 ms: an empty tank, a broken truck or a factory without water each bring their
+// misfortune.
+void misfortuneTriggers(core::Game& game);
 
 }  // namespace finance

@@ -16,7 +16,7 @@
 #include "state/MessageState.h"
 #include "state/SettingsState.h"
 #include "state/ViewState.h"
-#include "ui/Settings.h"
+#include "ui/Tabs.h"
 
 namespace qtui {
 namespace {
@@ -31,14 +31,11 @@ QString plainCaption(const std::string& caption)
     return text;
 }
 
-// Hints of the tabs that have one.
+// The hint of a tab, empty for most.
 QString tabHint(int index)
 {
-    if (index == ui::kStatementTab)
-        return QStringLiteral("Bankovní výkaz za 4 roky");
-    if (index == ui::kServicesTab)
-        return QStringLiteral("Stránka služeb, které zjednodušují činnost společnosti.");
-    return {};
+    const std::string_view hint = ui::kTabs[static_cast<std::size_t>(index)].hint;
+    return QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size()));
 }
 
 }  // namespace
@@ -109,10 +106,9 @@ TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
             QIcon(mirror_.pictures().get("Tarvik\\Ikony\\karta" + std::to_string(i) + ".png"));
 
     state::GameState& s = mirror_.state();
-    sheets_ = {&s.view.vehicleTab,     &s.view.stocksTab,   &s.view.exportTab,
-               &s.view.upgradesTab,    &s.view.taxesTab,    &s.view.statementTab,
-               &s.view.informationTab, &s.view.messagesTab, &s.view.servicesTab,
-               &s.view.menuTab,        &s.view.chanceTab};
+    for (std::size_t i = 0; i < ui::kTabs.size(); ++i)
+        sheets_[i] =
+            &dynamic_cast<state::TabSheet&>(*s.elements.find(std::string(ui::kTabs[i].element)));
     for (state::TabSheet* sheet : sheets_) {
         auto* page = new QWidget;
         page->setObjectName(QString::fromStdString(sheet->name()));

@@ -6,6 +6,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "ui/Tabs.h"
+
 namespace state {
 class TabSheet;
 }
@@ -45,7 +47,7 @@ class TabPanel : public QFrame {
 public:
     TabPanel(Mirror& mirror, QWidget* parent = nullptr);
 
-    static constexpr int kTabCount = 11;
+    static constexpr int kTabCount = ui::kTabCount;
     static constexpr int kIconWidth = 22;
 
     PageControl* pageControl() const { return pages_; }

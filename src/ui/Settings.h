@@ -6,31 +6,8 @@ class Game;
 
 namespace ui {
 
-// Tab indices of the tab panel.
-enum Tab {
-    kVehicleTab = 0,
-    kStocksTab,
-    kExportTab,
-    kUpgradesTab,
-    kTaxesTab,
-    kStatementTab,
-    kInformationTab,
-    kMessagesTab,
-    kServicesTab,
-    kMenuTab,
-    kChanceTab
-};
-
-// Makes a tab the active one, restoring the tab panel when it was collapsed.
-void selectTab(core::Game& game, int index);
-// Right click on the tab strip: only the row of tabs stays and no tab is active.
-void collapseTabs(core::Game& game);
-
 // F1: the menu tab with the help text shown.
 void Help1Click(core::Game& game);
-// F10 and F9: the menu tab and the services tab.
-void menu1Click(core::Game& game);
-void Sluby1Click(core::Game& game);
 // The narrow "Nápověda" panel shows or hides the help text.
 void Panel3Click(core::Game& game);
 

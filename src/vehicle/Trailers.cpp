@@ -11,7 +11,7 @@
 #include "state/UpgradePriceState.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
-#include "ui/Settings.h"
+#include "ui/Tabs.h"
 #include "vehicle/MapPlaces.h"
 #include "vehicle/Movement.h"
 

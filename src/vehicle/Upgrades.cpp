@@ -8,7 +8,7 @@
 #include "state/UpgradePriceState.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
-#include "ui/Settings.h"
+#include "ui/Tabs.h"
 
 namespace vehicle {
 namespace {
@@ -67,8 +67,6 @@ void Button10Click(core::Game& game)
     state::GameState& s = game.state();
     buyGaugeMaximum(game, s.vehicle.fuelTank, s.upgradePrices.newTankPrice, kMaxTank);
 }
-
-void Vylepen1Click(core::Game& game) { ui::selectTab(game, ui::kUpgradesTab); }
 
 void Vylvozidlo1Click(core::Game& game)
 {

@@ -14,8 +14,7 @@ void Button9Click(core::Game& game);   // capacity +10
 void Button3Click(core::Game& game);   // top speed +1
 void Button7Click(core::Game& game);   // new engine: technical-state maximum +1000
 void Button10Click(core::Game& game);  // new tank: tank maximum +1000
-// Keys 3, 4 and 5: the upgrades tab, with the vehicle band or the factory band alone.
-void Vylepen1Click(core::Game& game);
+// Keys 4 and 5: the upgrades tab with the vehicle band or the factory band alone.
 void Vylvozidlo1Click(core::Game& game);
 void VylTovrna1Click(core::Game& game);
 

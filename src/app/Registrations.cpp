@@ -1,0 +1,56 @@
+#include "app/Registrations.h"
+
+#include <array>
+
+#include "app/Banner.h"
+#include "app/Closing.h"
+#include "app/DrivingSpeed.h"
+#include "app/Refresh.h"
+#include "app/Speed.h"
+#include "core/GameSpeed.h"
+
+namespace app {
+namespace {
+
+using core::Binding;
+using core::Task;
+using core::TaskStep;
+
+constexpr std::array kClicks{
+    Binding{"Button12", Button12Click},       Binding{"Button22", Button22Click},
+    Binding{"Button23", Button23Click},       Binding{"Label285", Label285Click},
+    Binding{"Label240", core::Label240Click}, Binding{"Button41", core::Label240Click},
+    Binding{"Button1", Button1Click},         Binding{"Button2", Button2Click},
+    Binding{"Label57", Ulorychlost1Click},    Binding{"Label58", Ulorychlost1Click},
+    Binding{"Label59", Ulorychlost1Click},
+};
+
+constexpr std::array kKeys{
+    Binding{"Insert", Button1Click},
+    Binding{"Delete", Button2Click},
+    Binding{"Home", all1Click},
+    Binding{"End", all2Click},
+    Binding{"Space", Uloenrychlost1Click},
+    Binding{"Tab", Ulorychlost1Click},
+    Binding{"P", Pauza1Click},
+};
+
+// The places follow the steps of each task in the order they run.
+constexpr std::array kSteps{
+    TaskStep{Task::Tim6, 1, showTrailerCapacity},  TaskStep{Task::Tim6, 3, showCargoAndStatement},
+    TaskStep{Task::Tim6, 6, showFactoryPictures},  TaskStep{Task::Tim6, 8, showMoneyMirrors},
+    TaskStep{Task::Tim1, 1, showCargoAndCounters}, TaskStep{Task::Tim1, 11, carryEcoBonus},
+    TaskStep{Task::Tim1, 12, emptyNoStore},        TaskStep{Task::Tim1, 13, clearEmptyCargo},
+    TaskStep{Task::Tim5, 1, showSpeedAndGauges},   TaskStep{Task::Tim2, 1, showCaptions},
+    TaskStep{Task::Tim9, 2, showTruckPicture},
+};
+
+}  // namespace
+
+const core::Registrations& registrations()
+{
+    static constexpr core::Registrations kRegistrations{kClicks, kKeys, kSteps};
+    return kRegistrations;
+}
+
+}  // namespace app

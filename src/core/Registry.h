@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "core/Timers.h"
+
+namespace core {
+
+class Game;
+
+using Routine = void (*)(Game&);
+
+// A routine bound to the name of an element (a click) or to a key of the main menu.
+struct Binding {
+    std::string_view name;
+    Routine routine;
+};
+
+// One step of a periodic task. The steps of a task run in the order of their places, which
+// every subsystem numbers from the same list of the task's steps.
+struct TaskStep {
+    Task task;
+    int place;
+    Routine routine;
+};
+
+// What one subsystem adds to the game's commands and periodic tasks, kept in its own folder.
+struct Registrations {
+    std::span<const Binding> clicks;
+    std::span<const Binding> keys;
+    std::span<const TaskStep> steps;
+};
+
+}  // namespace core

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Registry.h"
+
+namespace finance {
+
+// The periodic steps of the calendar, bankruptcy and misfortunes.
+const core::Registrations& registrations();
+
+}  // namespace finance

@@ -1,0 +1,74 @@
+#include "ui/Registrations.h"
+
+#include <array>
+#include <utility>
+
+#include "ui/PriceList.h"
+#include "ui/Settings.h"
+#include "ui/Tabs.h"
+
+namespace ui {
+namespace {
+
+using core::Binding;
+
+template <int Index>
+void openTab(core::Game& game)
+{
+    selectTab(game, Index);
+}
+
+// Each tab opens by a click on its sheet and by its key.
+template <std::size_t... Index>
+constexpr auto tabBindings(std::string_view TabInfo::*name, std::index_sequence<Index...>)
+{
+    return std::array<Binding, sizeof...(Index)>{
+        Binding{kTabs[Index].*name, openTab<static_cast<int>(Index)>}...};
+}
+
+constexpr std::array kOtherClicks{
+    Binding{"Panel3", Panel3Click},
+    Binding{"Button5", Button5Click},
+    Binding{"TForm2.Button1", closePriceList},
+    Binding{"CheckBox1", Zapsysbublmen1Click},
+    Binding{"CheckBox2", Zvukmen1Click},
+    Binding{"CheckBox4", Panrychakmen1Click},
+    Binding{"CheckBox8", Zobpouikkaretmen1Click},
+};
+
+constexpr std::array kOtherKeys{
+    Binding{"F1", Help1Click},
+    Binding{"Ctrl+Z", Zvukmen1Click},
+    Binding{"Ctrl+R", Panrychakmen1Click},
+    Binding{"Ctrl+I", Zobpouikkaretmen1Click},
+    Binding{"Ctrl+B", Zapsysbublmen1Click},
+    Binding{"Ctrl+1", Vezassur1Click},
+    Binding{"Alt+1", prodsur1Click},
+};
+
+template <std::size_t A, std::size_t B>
+constexpr std::array<Binding, A + B> join(const std::array<Binding, A>& a,
+                                          const std::array<Binding, B>& b)
+{
+    std::array<Binding, A + B> out{};
+    for (std::size_t i = 0; i < A; ++i)
+        out[i] = a[i];
+    for (std::size_t i = 0; i < B; ++i)
+        out[A + i] = b[i];
+    return out;
+}
+
+constexpr auto kClicks =
+    join(tabBindings(&TabInfo::element, std::make_index_sequence<kTabCount>{}), kOtherClicks);
+constexpr auto kKeys =
+    join(tabBindings(&TabInfo::key, std::make_index_sequence<kTabCount>{}), kOtherKeys);
+
+}  // namespace
+
+const core::Registrations& registrations()
+{
+    static constexpr core::Registrations kRegistrations{kClicks, kKeys, {}};
+    return kRegistrations;
+}
+
+}  // namespace ui
