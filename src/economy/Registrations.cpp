@@ -2,14 +2,27 @@
 
 #include <array>
 
+#include "economy/Exports.h"
+#include "economy/Factory.h"
 #include "economy/Letters.h"
-#include "economy/Production.h"
+#include "economy/Mines.h"
 
 namespace economy {
 namespace {
 
+using core::Binding;
 using core::Task;
 using core::TaskStep;
+
+constexpr std::array kClicks{
+    Binding{"Label4", Label4Click},     Binding{"Label5", Label5Click},
+    Binding{"Label6", Label6Click},     Binding{"Label7", Label7Click},
+    Binding{"Label187", Label4Click},   Binding{"Button14", Button14Click},
+    Binding{"Button15", Button15Click}, Binding{"Button16", Button16Click},
+    Binding{"Button17", Button17Click}, Binding{"Button18", Button18Click},
+    Binding{"Button25", Button25Click}, Binding{"Label43", Button25Click},
+    Binding{"Button26", Button26Click}, Binding{"Button32", Button32Click},
+};
 
 constexpr std::array kSteps{
     TaskStep{Task::Tim6, 9, gridElectricity},        TaskStep{Task::Tim5, 11, exportRatings},
@@ -23,7 +36,7 @@ constexpr std::array kSteps{
 
 const core::Registrations& registrations()
 {
-    static constexpr core::Registrations kRegistrations{{}, {}, kSteps};
+    static constexpr core::Registrations kRegistrations{kClicks, {}, kSteps};
     return kRegistrations;
 }
 

@@ -9,6 +9,7 @@ using Colour = std::int32_t;
 
 inline constexpr Colour kBlack = 0;
 inline constexpr Colour kRed = 0xFF;
+inline constexpr Colour kDarkRed = 0x80;
 inline constexpr Colour kBlue = 0xFF0000;
 inline constexpr Colour kGreen = 0x8000;
 inline constexpr Colour kGrey = 0x808080;

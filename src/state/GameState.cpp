@@ -60,6 +60,7 @@ GameState::GameState()
         if (value.element || value.number || value.text)
             writeValue(value, value.newGame);
 
+    factory.factoryLamp.setFontColour(kDarkRed);
     view.chanceTab.setVisible(false);
     view.trailerGroup.setVisible(false);
     priceList.priceListWindow.setVisible(false);
