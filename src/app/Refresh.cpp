@@ -122,6 +122,7 @@ void showSpeedAndGauges(Game& game)
     s.view.speedButton.setCaption("Rych.:" + s.clock.timeSpeed.caption());
     if (s.factory.waterConnectionButton.is("0"))
         s.factory.pipelineActive.setFontColour(state::kWhite);
+    s.factory.factoryPanelWater.setValue(s.factory.factoryWater.value());
     s.view.speedText.setCaption(formatNumber(s.vehicle.speedSlider.position()) + "\\ 1Kliknutí");
     s.view.technicalText.setCaption(formatNumber(s.vehicle.technicalState.value()) + "\\" +
                                     formatNumber(s.vehicle.technicalState.max()) + "Jednotek");

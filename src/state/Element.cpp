@@ -193,6 +193,15 @@ void Memo::erase(std::size_t index)
     touch();
 }
 
+void Memo::eraseFirst(std::size_t count)
+{
+    if (count == 0 || lines_.empty())
+        return;
+    lines_.erase(lines_.begin(),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(std::min(count, lines_.size())));
+    touch();
+}
+
 ScrollBox::ScrollBox(ElementList& list, std::string name, int rangeX, int rangeY)
     : Element(list, std::move(name))
     , rangeX_(rangeX)

@@ -133,6 +133,8 @@ public:
     void setLines(std::vector<std::string> lines);
     void append(const std::string& line);
     void erase(std::size_t index);
+    // Removes the first count lines (all of them when there are fewer).
+    void eraseFirst(std::size_t count);
     void clear() { setLines({}); }
 
 private:

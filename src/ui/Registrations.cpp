@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "ui/MessageLog.h"
 #include "ui/PriceList.h"
 #include "ui/Settings.h"
 #include "ui/Tabs.h"
@@ -34,6 +35,8 @@ constexpr std::array kOtherClicks{
     Binding{"CheckBox2", Zvukmen1Click},
     Binding{"CheckBox4", Panrychakmen1Click},
     Binding{"CheckBox8", Zobpouikkaretmen1Click},
+    Binding{"Panel10", Panel9Click},
+    Binding{"Panel11", Panel10Click},
 };
 
 constexpr std::array kOtherKeys{
@@ -44,6 +47,7 @@ constexpr std::array kOtherKeys{
     Binding{"Ctrl+B", Zapsysbublmen1Click},
     Binding{"Ctrl+1", Vezassur1Click},
     Binding{"Alt+1", prodsur1Click},
+    Binding{"I", Reprodukcezprv1Click},
 };
 
 template <std::size_t A, std::size_t B>
