@@ -13,6 +13,7 @@
 #include "state/ServiceState.h"
 #include "state/SettingsState.h"
 #include "state/StatementState.h"
+#include "state/StocksViewState.h"
 #include "state/UpgradePriceState.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"

@@ -21,6 +21,7 @@ struct GameState::Groups {
         , messages(table)
         , view(table)
         , priceList(table)
+        , stocks(table)
     {
     }
     ClockState clock;
@@ -37,6 +38,7 @@ struct GameState::Groups {
     MessageState messages;
     ViewState view;
     PriceListState priceList;
+    StocksViewState stocks;
 };
 
 GameState::GameState()
@@ -55,6 +57,7 @@ GameState::GameState()
     , messages(groups_->messages)
     , view(groups_->view)
     , priceList(groups_->priceList)
+    , stocks(groups_->stocks)
 {
     for (const NamedValue& value : table_.values)
         if (value.element || value.number || value.text)

@@ -25,6 +25,7 @@ struct SettingsState;
 struct MessageState;
 struct ViewState;
 struct PriceListState;
+struct StocksViewState;
 
 // Every value of a running game, each held by the element that shows it, and the view elements
 // that only mirror or decorate. Elements are created in a fixed order, which is the element list
@@ -65,6 +66,7 @@ public:
     MessageState& messages;
     ViewState& view;
     PriceListState& priceList;
+    StocksViewState& stocks;
 };
 
 }  // namespace state
