@@ -10,6 +10,7 @@
 #include "state/GameState.h"
 #include "state/MessageState.h"
 #include "state/MineState.h"
+#include "state/PriceListState.h"
 #include "state/SettingsState.h"
 #include "state/StatementState.h"
 #include "state/ValueAccess.h"
@@ -97,4 +98,28 @@ TEST(GameState, ValuesReadAndWriteInTheirTextForms)
     EXPECT_EQ(readValue(*s.findValue("MessageLog")), "<>\\nText\\n</>");
     writeValue(*s.findValue("Day"), "17");
     EXPECT_EQ(s.clock.day, 17);
+}
+
+TEST(GameState, EveryElementHasAPositionAndASizeThatTheFrontEndSeesChange)
+{
+    GameState s;
+    for (Element* element : std::initializer_list<Element*>{
+             &s.finance.money, &s.settings.bottomPanel, &s.priceList.priceListWindow}) {
+        for (const char* attr : {"left", "top", "width", "height"}) {
+            const std::uint32_t before = element->revision();
+            ASSERT_TRUE(writeAttribute(*element, attr, "41")) << element->name() << attr;
+            EXPECT_EQ(element->revision(), before + 1) << element->name() << attr;
+            ASSERT_TRUE(writeAttribute(*element, attr, "41"));
+            EXPECT_EQ(element->revision(), before + 1) << "unchanged: " << attr;
+            std::string out;
+            ASSERT_TRUE(readAttribute(*element, attr, out));
+            EXPECT_EQ(out, "41") << element->name() << attr;
+            EXPECT_THROW(writeAttribute(*element, attr, "4 1"), std::invalid_argument);
+        }
+    }
+    // The expanded flag of the tab panel is the panel's height.
+    EXPECT_EQ(readValue(*s.findValue("BottomPanelExpanded")), "41");
+    std::string out;
+    EXPECT_FALSE(readAttribute(s.settings.bottomPanel, "depth", out));
+    EXPECT_FALSE(writeAttribute(s.finance.money, "colour", "1"));
 }
