@@ -8,6 +8,7 @@
 #include "app/Speed.h"
 #include "core/Game.h"
 #include "core/GameSpeed.h"
+#include "state/WindowName.h"
 #include "ui/PriceList.h"
 #include "ui/Settings.h"
 #include "vehicle/Cargo.h"
@@ -18,8 +19,6 @@
 
 namespace app {
 namespace {
-
-using Routine = void (*)(Game&);
 
 struct Binding {
     std::string_view name;
@@ -129,33 +128,72 @@ constexpr std::array kClicks{
     Binding{"TabSheet11", selectTab<ui::kChanceTab>},
 };
 
+// A right click on the tab strip collapses the tab panel to its row of tabs.
+constexpr std::array kRightClicks{
+    Binding{"PageControl1", ui::collapseTabs},
+};
+
+// A double click on the speed label steps the speed as a click does.
+constexpr std::array kDoubleClicks{
+    Binding{"Label240", core::Label240Click},
+};
+
+// The routines run when the mouse moves over an element.
+constexpr std::array<Binding, 0> kHovers{};
+
 template <std::size_t N>
-bool runBinding(Game& game, const std::array<Binding, N>& table, std::string_view name)
+Routine findRoutine(const std::array<Binding, N>& table, std::string_view name)
 {
+    for (const Binding& binding : table)
+        if (binding.name == name)
+            return binding.routine;
+    return nullptr;
+}
+
+// An element of another window is listed with its window's prefix; a plain name finds it too
+// when the table has no element of that name on the main window.
+template <std::size_t N>
+Routine findElementRoutine(const std::array<Binding, N>& table, std::string_view name)
+{
+    const state::WindowName qualified = state::splitWindowName(name);
+    if (qualified.window == state::kMainWindow)
+        name = qualified.element;
+    if (const Routine routine = findRoutine(table, name))
+        return routine;
+    if (!qualified.window.empty())
+        return nullptr;
     for (const Binding& binding : table) {
-        if (binding.name == name) {
-            binding.routine(game);
-            return true;
-        }
+        const state::WindowName listed = state::splitWindowName(binding.name);
+        if (!listed.window.empty() && listed.element == name)
+            return binding.routine;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
 
-bool dispatchKey(Game& game, std::string_view key)
+Routine keyCommand(const Game& game, std::string_view key)
 {
     switch (game.menu) {
-    case core::Menu::Main: return runBinding(game, kMainMenu, key);
-    case core::Menu::Pause: return runBinding(game, kPauseMenu, key);
-    case core::Menu::None: return false;
+    case core::Menu::Main: return findRoutine(kMainMenu, key);
+    case core::Menu::Pause: return findRoutine(kPauseMenu, key);
+    case core::Menu::None: return nullptr;
     }
-    return false;
+    return nullptr;
 }
 
-bool dispatchClick(Game& game, std::string_view element)
+Routine clickRoutine(std::string_view element) { return findElementRoutine(kClicks, element); }
+
+Routine doubleClickRoutine(std::string_view element)
 {
-    return runBinding(game, kClicks, element);
+    return findElementRoutine(kDoubleClicks, element);
 }
+
+Routine rightClickRoutine(std::string_view element)
+{
+    return findElementRoutine(kRightClicks, element);
+}
+
+Routine hoverRoutine(std::string_view element) { return findElementRoutine(kHovers, element); }
 
 }  // namespace app

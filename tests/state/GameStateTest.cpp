@@ -100,6 +100,51 @@ TEST(GameState, ValuesReadAndWriteInTheirTextForms)
     EXPECT_EQ(s.clock.day, 17);
 }
 
+TEST(GameState, ElementsOfEveryWindowAreFoundByName)
+{
+    GameState s;
+    const struct {
+        const char* name;
+        const Element* element;
+    } cases[] = {
+        {"Gauge2", &s.cargo.truckLoad},
+        {"TForm1.Gauge2", &s.cargo.truckLoad},
+        {"Label6", s.elements.find("Label6")},  // the main window's, not the price list's
+        {"TForm2.Label6", &s.priceList.peatPercent},
+        {"Label17", &s.priceList.orePercent},  // only the price list has one
+        {"Edit1", &s.priceList.goldPrice},
+        {"TForm2.Edit1", &s.priceList.goldPrice},
+        {"TForm2", &s.priceList.priceListWindow},
+        {"TForm1", &s.priceList.mainWindow},
+        {"TForm1.Edit1", nullptr},
+        {"TForm3.Edit1", nullptr},
+        {"TForm3", nullptr},
+        {"Gauge2.max", nullptr},
+    };
+    ASSERT_NE(s.elements.find("Label6"), nullptr);
+    for (const auto& c : cases)
+        EXPECT_EQ(s.findElement(c.name), c.element) << c.name;
+}
+
+TEST(GameState, WindowPrefixesAreSplitOffNames)
+{
+    const struct {
+        std::string_view name, window, element;
+    } cases[] = {
+        {"TForm2.Edit1", "TForm2", "Edit1"},
+        {"TForm12.Label6.x", "TForm12", "Label6.x"},
+        {"TForm2", "", "TForm2"},
+        {"TForm.Edit1", "", "TForm.Edit1"},
+        {"TForm2x.Edit1", "", "TForm2x.Edit1"},
+        {"Gauge2.max", "", "Gauge2.max"},
+    };
+    for (const auto& c : cases) {
+        const WindowName split = splitWindowName(c.name);
+        EXPECT_EQ(split.window, c.window) << c.name;
+        EXPECT_EQ(split.element, c.element) << c.name;
+    }
+}
+
 TEST(GameState, EveryElementHasAPositionAndASizeThatTheFrontEndSeesChange)
 {
     GameState s;
