@@ -5,6 +5,18 @@
 #include "core/Game.h"
 
 namespace app {
+namespace {
+
+// Runs a command as an entry point. A command that exists counts as handled even when it fails.
+bool runCommand(Game& game, const char* entry, Routine routine)
+{
+    if (!routine)
+        return false;
+    game.run(entry, [&] { routine(game); });
+    return true;
+}
+
+}  // namespace
 
 void startUp(Game& game)
 {
@@ -18,16 +30,27 @@ void beginPlay(Game& game)
 
 bool pressKey(Game& game, std::string_view key)
 {
-    bool handled = false;
-    game.run("key", [&] { handled = dispatchKey(game, key); });
-    return handled;
+    return runCommand(game, "key", keyCommand(game, key));
 }
 
 bool clickElement(Game& game, std::string_view element)
 {
-    bool handled = false;
-    game.run("click", [&] { handled = dispatchClick(game, element); });
-    return handled;
+    return runCommand(game, "click", clickRoutine(element));
+}
+
+bool doubleClickElement(Game& game, std::string_view element)
+{
+    return runCommand(game, "dblclick", doubleClickRoutine(element));
+}
+
+bool rightClickElement(Game& game, std::string_view element)
+{
+    return runCommand(game, "rclick", rightClickRoutine(element));
+}
+
+bool hoverElement(Game& game, std::string_view element)
+{
+    return runCommand(game, "hover", hoverRoutine(element));
 }
 
 void requestClose(Game& game)

@@ -12,8 +12,14 @@ namespace app {
 // reported in an error box, and what was changed before it stays.
 void startUp(core::Game& game);    // the main window's creation: data-file check and a new game
 void beginPlay(core::Game& game);  // the open dialog, an optional load, the timers switched on
-bool pressKey(core::Game& game, std::string_view key);  // false when no attached command has it
-bool clickElement(core::Game& game, std::string_view element);  // false when it takes no click
+// A key or a mouse action on an element runs its command, if it has one: these return false when
+// there is none, and true when the command ran, even if it failed. Elements of other windows are
+// named with the window's prefix ("TForm2.Button1").
+bool pressKey(core::Game& game, std::string_view key);
+bool clickElement(core::Game& game, std::string_view element);
+bool doubleClickElement(core::Game& game, std::string_view element);
+bool rightClickElement(core::Game& game, std::string_view element);  // the right mouse button
+bool hoverElement(core::Game& game, std::string_view element);       // the mouse moves over it
 void requestClose(core::Game& game);  // the window's close button or "Konec šichty"
 
 }  // namespace app

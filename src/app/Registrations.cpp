@@ -35,6 +35,11 @@ constexpr std::array kKeys{
     Binding{"P", Pauza1Click},
 };
 
+// A double click on the speed label steps the speed as a click does.
+constexpr std::array kDoubleClicks{
+    Binding{"Label240", core::Label240Click},
+};
+
 // The places follow the steps of each task in the order they run.
 constexpr std::array kSteps{
     TaskStep{Task::Tim6, 1, showTrailerCapacity},  TaskStep{Task::Tim6, 3, showCargoAndStatement},
@@ -49,7 +54,7 @@ constexpr std::array kSteps{
 
 const core::Registrations& registrations()
 {
-    static constexpr core::Registrations kRegistrations{kClicks, kKeys, kSteps};
+    static constexpr core::Registrations kRegistrations{kClicks, kKeys, kSteps, kDoubleClicks};
     return kRegistrations;
 }
 

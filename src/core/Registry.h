@@ -30,6 +30,9 @@ struct Registrations {
     std::span<const Binding> clicks;
     std::span<const Binding> keys;
     std::span<const TaskStep> steps;
+    std::span<const Binding> doubleClicks = {};
+    std::span<const Binding> rightClicks = {};
+    std::span<const Binding> hovers = {};  // the mouse moves over the element
 };
 
 }  // namespace core

@@ -1,5 +1,7 @@
 #include "core/ScriptedHost.h"
 
+#include <algorithm>
+
 namespace core {
 namespace {
 
@@ -36,6 +38,17 @@ bool fits(BoxKind kind, Answer answer)
     }
 }
 
+const char* answerName(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return "ok";
+    case Answer::Cancel: return "cancel";
+    case Answer::Yes: return "yes";
+    case Answer::No: return "no";
+    }
+    return "ok";
+}
+
 }  // namespace
 
 ScriptedHost::ScriptedHost(std::ostream& out, std::filesystem::path exeDir)
@@ -48,14 +61,25 @@ void ScriptedHost::queueAnswer(Answer answer) { replies_.push_back(Reply{false, 
 
 void ScriptedHost::queueFile(const std::string& name) { replies_.push_back(Reply{true, {}, name}); }
 
+std::vector<std::string> ScriptedHost::pendingAnswers() const
+{
+    std::vector<std::string> words;
+    for (const Reply& reply : replies_)
+        words.push_back(reply.isFile ? "file " + reply.file : answerName(reply.answer));
+    return words;
+}
+
 Answer ScriptedHost::showBox(BoxKind kind, const std::string& title, const std::string& text)
 {
     out_ << "box " << kindName(kind) << ": " << title << ": " << oneLine(text) << '\n';
-    // A box that asks takes the queued answer if it fits; otherwise the harmless one: OK,
-    // Cancel or No.
-    if (!replies_.empty() && !replies_.front().isFile && fits(kind, replies_.front().answer)) {
-        const Answer answer = replies_.front().answer;
-        replies_.pop_front();
+    // A box that asks takes the first queued answer that fits; without one, the harmless
+    // answer: OK, Cancel or No.
+    const auto reply = std::find_if(replies_.begin(), replies_.end(), [kind](const Reply& r) {
+        return !r.isFile && fits(kind, r.answer);
+    });
+    if (reply != replies_.end()) {
+        const Answer answer = reply->answer;
+        replies_.erase(reply);
         return answer;
     }
     if (kind == BoxKind::Confirm)
@@ -68,18 +92,18 @@ Answer ScriptedHost::showBox(BoxKind kind, const std::string& title, const std::
 std::optional<std::string> ScriptedHost::dialog(const FileDialog& dialog)
 {
     out_ << "dialog: " << dialog.title << '\n';
-    if (replies_.empty())
+    const auto reply = std::find_if(replies_.begin(), replies_.end(), [](const Reply& r) {
+        return r.isFile || r.answer == Answer::Cancel;
+    });
+    if (reply == replies_.end())
         return std::nullopt;
-    const Reply reply = replies_.front();
-    if (reply.isFile) {
-        replies_.pop_front();
-        const std::filesystem::path file(reply.file);
-        return file.is_absolute() ? reply.file
-                                  : (std::filesystem::path(dialog.directory) / file).string();
-    }
-    if (reply.answer == Answer::Cancel)
-        replies_.pop_front();
-    return std::nullopt;
+    const Reply taken = *reply;
+    replies_.erase(reply);
+    if (!taken.isFile)
+        return std::nullopt;
+    const std::filesystem::path file(taken.file);
+    return file.is_absolute() ? taken.file
+                              : (std::filesystem::path(dialog.directory) / file).string();
 }
 
 std::optional<std::string> ScriptedHost::openDialog(const FileDialog& d) { return dialog(d); }

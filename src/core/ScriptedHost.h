@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/Host.h"
 
@@ -16,10 +17,13 @@ class ScriptedHost : public Host {
 public:
     ScriptedHost(std::ostream& out, std::filesystem::path exeDir);
 
-    // Queues "ok", "cancel", "yes", "no" for the next box, or a file for the next dialog
-    // ("cancel" also cancels a dialog).
+    // Queues "ok", "cancel", "yes", "no" or a file. Each box or dialog takes the first queued
+    // answer it can use, and those behind it wait: an OK/Cancel box takes ok or cancel, a Yes/No
+    // box yes or no, a dialog a file or cancel. Boxes with OK alone take none.
     void queueAnswer(Answer answer);
     void queueFile(const std::string& name);
+    // The answers still queued, as the driver's words ("yes", "file a.TRV"), oldest first.
+    std::vector<std::string> pendingAnswers() const;
     void setScreenSize(ScreenSize size) { screen_ = size; }
     bool quitRequested() const { return quit_; }
 

@@ -68,6 +68,22 @@ void Element::setTop(int top)
     touch();
 }
 
+void Element::setWidth(int width)
+{
+    if (width_ == width)
+        return;
+    width_ = width;
+    touch();
+}
+
+void Element::setHeight(int height)
+{
+    if (height_ == height)
+        return;
+    height_ = height;
+    touch();
+}
+
 Gauge::Gauge(ElementList& list, std::string name, std::int32_t value, std::int32_t maximum,
              Colour colour)
     : Element(list, std::move(name))
@@ -221,14 +237,6 @@ void ScrollBox::setScroll(int x, int y)
 }
 
 Panel::Panel(ElementList& list, std::string name) : Element(list, std::move(name)) {}
-
-void Panel::setHeight(int height)
-{
-    if (height_ == height)
-        return;
-    height_ = height;
-    touch();
-}
 
 Picture::Picture(ElementList& list, std::string name, bool visible) : Element(list, std::move(name))
 {

@@ -10,8 +10,8 @@ namespace state {
 
 class ElementList;
 
-// A named control of the main window: a label, button or panel with a caption, a font colour,
-// a visibility and a position. Every change bumps the revision, which the front end watches.
+// A named control of a window: a label, button or panel with a caption, a font colour, a
+// visibility, a position and a size. Every change bumps the revision, which the front end watches.
 class Element {
 public:
     Element(ElementList& list, std::string name, std::string caption = {});
@@ -46,6 +46,11 @@ public:
     void setLeft(int left);
     void setTop(int top);
 
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setWidth(int width);
+    void setHeight(int height);
+
 protected:
     void touch() { ++revision_; }
 
@@ -58,6 +63,8 @@ private:
     bool enabled_ = true;
     int left_ = 0;
     int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 // A store: value from 0 to a maximum, with a fill colour. Every set and add clamps.
@@ -162,11 +169,6 @@ private:
 class Panel : public Element {
 public:
     Panel(ElementList& list, std::string name);
-    int height() const { return height_; }
-    void setHeight(int height);
-
-private:
-    int height_ = 0;
 };
 
 // A picture element: the relative data path of the picture it shows, empty for none.

@@ -1,5 +1,7 @@
 #include "state/GameState.h"
 
+#include <string>
+
 #include "state/AllState.h"
 #include "state/ValueAccess.h"
 
@@ -99,6 +101,24 @@ const NamedValue* GameState::findValue(std::string_view name) const
     for (const NamedValue& value : table_.values)
         if (value.name == name)
             return &value;
+    return nullptr;
+}
+
+Element* GameState::findElement(std::string_view name) const
+{
+    const WindowName qualified = splitWindowName(name);
+    const std::string element(qualified.element);
+    for (const Window& window : windows) {
+        if (!qualified.window.empty() && window.name != qualified.window)
+            continue;
+        if (Element* found = window.elements->find(element))
+            return found;
+        // Another window lists an element under its prefix where the main window has the name.
+        if (&window == &windows.front())
+            continue;
+        if (Element* found = window.elements->find(std::string(window.name) + '.' + element))
+            return found;
+    }
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include "state/Element.h"
 #include "state/NamedValue.h"
+#include "state/WindowName.h"
 
 namespace state {
 
@@ -27,6 +28,12 @@ struct ViewState;
 struct PriceListState;
 struct StocksViewState;
 
+// The elements of one window, under the window's class name.
+struct Window {
+    std::string_view name;
+    const ElementList* elements;
+};
+
 // Every value of a running game, each held by the element that shows it, and the view elements
 // that only mirror or decorate. Elements are created in a fixed order, which is the element list
 // of the saved game; every value starts at its new-game value from the table.
@@ -46,6 +53,12 @@ public:
     ElementList elements;
     // The price-list window has elements of its own.
     ElementList priceListElements;
+    // Every window with elements, the main window first; another window registers its list here.
+    const std::vector<Window> windows{{kMainWindow, &elements}, {"TForm2", &priceListElements}};
+
+    // Finds an element by name: "TForm2.Edit1" in that window alone, a plain name in the main
+    // window or else in the first other window that has it. Nullptr if there is none.
+    Element* findElement(std::string_view name) const;
 
 private:
     ValueTable table_{elements, priceListElements, {}};

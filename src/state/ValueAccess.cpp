@@ -70,7 +70,7 @@ std::string readValue(const NamedValue& value)
     case Attr::Lines: return joinLines(static_cast<const Memo&>(e).lines());
     case Attr::ScrollX: return formatNumber(static_cast<const ScrollBox&>(e).scrollX());
     case Attr::ScrollY: return formatNumber(static_cast<const ScrollBox&>(e).scrollY());
-    case Attr::Height: return formatNumber(static_cast<const Panel&>(e).height());
+    case Attr::Height: return formatNumber(e.height());
     default: return {};
     }
 }
@@ -111,7 +111,7 @@ void writeValue(const NamedValue& value, const std::string& text)
         box.setScroll(box.scrollX(), number(text));
         return;
     }
-    case Attr::Height: static_cast<Panel&>(e).setHeight(number(text)); return;
+    case Attr::Height: e.setHeight(number(text)); return;
     default: return;
     }
 }
@@ -169,6 +169,10 @@ bool readAttribute(const Element& element, std::string_view attr, std::string& o
         out = formatNumber(element.left());
     else if (attr == "top")
         out = formatNumber(element.top());
+    else if (attr == "width")
+        out = formatNumber(element.width());
+    else if (attr == "height")
+        out = formatNumber(element.height());
     else
         return false;
     return true;
@@ -215,6 +219,10 @@ bool writeAttribute(Element& element, std::string_view attr, const std::string& 
         element.setLeft(number(text));
     else if (attr == "top")
         element.setTop(number(text));
+    else if (attr == "width")
+        element.setWidth(number(text));
+    else if (attr == "height")
+        element.setHeight(number(text));
     else
         return false;
     return true;

@@ -14,7 +14,7 @@ std::string readValue(const NamedValue& value);
 void writeValue(const NamedValue& value, const std::string& text);
 
 // The element's main value (attr empty) or one of "max", "colour", "fontColour", "visible",
-// "caption", "left", "top", "enabled", and for tabs "highlighted" and "image".
+// "caption", "left", "top", "width", "height", "enabled", and for tabs "highlighted" and "image".
 // Returns false when the element has no such attribute.
 bool readAttribute(const Element& element, std::string_view attr, std::string& out);
 bool writeAttribute(Element& element, std::string_view attr, const std::string& text);

@@ -50,6 +50,11 @@ constexpr std::array kOtherKeys{
     Binding{"I", Reprodukcezprv1Click},
 };
 
+// A right click on the tab strip collapses the tab panel to its row of tabs.
+constexpr std::array kRightClicks{
+    Binding{"PageControl1", collapseTabs},
+};
+
 template <std::size_t A, std::size_t B>
 constexpr std::array<Binding, A + B> join(const std::array<Binding, A>& a,
                                           const std::array<Binding, B>& b)
@@ -71,7 +76,7 @@ constexpr auto kKeys =
 
 const core::Registrations& registrations()
 {
-    static constexpr core::Registrations kRegistrations{kClicks, kKeys, {}};
+    static constexpr core::Registrations kRegistrations{kClicks, kKeys, {}, {}, kRightClicks};
     return kRegistrations;
 }
 

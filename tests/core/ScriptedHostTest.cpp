@@ -39,3 +39,30 @@ TEST(ScriptedHost, DialogsTakeFilesAndCancel)
     host.playSound("/game/Tarvik/Zprava.WAV");
     EXPECT_NE(out.str().find("sound Tarvik/Zprava.WAV\n"), std::string::npos);
 }
+
+TEST(ScriptedHost, EachBoxTakesTheFirstAnswerItCanUseAndTheRestWait)
+{
+    std::ostringstream out;
+    core::ScriptedHost host(out, "/game");
+    const core::FileDialog dialog{"Ulož", "Save|*.TRV", "/game/Data/TVK/", {}};
+    host.queueAnswer(Answer::Yes);
+    host.queueFile("a.TRV");
+    host.queueAnswer(Answer::Ok);
+    host.queueAnswer(Answer::Cancel);
+    host.queueAnswer(Answer::No);
+    host.queueAnswer(Answer::Ok);
+    EXPECT_EQ(host.showBox(BoxKind::Confirm, "T", "a"), Answer::Ok);
+    EXPECT_EQ(host.saveDialog(dialog), "/game/Data/TVK/a.TRV");
+    EXPECT_EQ(host.saveDialog(dialog), std::nullopt) << "the queued cancel";
+    EXPECT_EQ(host.showBox(BoxKind::YesNo, "T", "b"), Answer::Yes);
+    EXPECT_EQ(host.showBox(BoxKind::YesNo, "T", "c"), Answer::No);
+    EXPECT_EQ(host.showBox(BoxKind::Info, "T", "d"), Answer::Ok);
+    EXPECT_EQ(host.pendingAnswers(), std::vector<std::string>{"ok"});
+    // A dialog leaves answers it cannot use for the boxes after it.
+    EXPECT_EQ(host.openDialog(dialog), std::nullopt);
+    EXPECT_EQ(host.showBox(BoxKind::YesNo, "T", "e"), Answer::No);
+    EXPECT_EQ(host.pendingAnswers(), std::vector<std::string>{"ok"});
+    host.queueFile("b.TRV");
+    host.queueAnswer(Answer::Cancel);
+    EXPECT_EQ(host.pendingAnswers(), (std::vector<std::string>{"ok", "file b.TRV", "cancel"}));
+}

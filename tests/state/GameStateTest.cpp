@@ -10,6 +10,7 @@
 #include "state/GameState.h"
 #include "state/MessageState.h"
 #include "state/MineState.h"
+#include "state/PriceListState.h"
 #include "state/SettingsState.h"
 #include "state/StatementState.h"
 #include "state/ValueAccess.h"
@@ -97,4 +98,73 @@ TEST(GameState, ValuesReadAndWriteInTheirTextForms)
     EXPECT_EQ(readValue(*s.findValue("MessageLog")), "<>\\nText\\n</>");
     writeValue(*s.findValue("Day"), "17");
     EXPECT_EQ(s.clock.day, 17);
+}
+
+TEST(GameState, ElementsOfEveryWindowAreFoundByName)
+{
+    GameState s;
+    const struct {
+        const char* name;
+        const Element* element;
+    } cases[] = {
+        {"Gauge2", &s.cargo.truckLoad},
+        {"TForm1.Gauge2", &s.cargo.truckLoad},
+        {"Label6", s.elements.find("Label6")},  // the main window's, not the price list's
+        {"TForm2.Label6", &s.priceList.peatPercent},
+        {"Label17", &s.priceList.orePercent},  // only the price list has one
+        {"Edit1", &s.priceList.goldPrice},
+        {"TForm2.Edit1", &s.priceList.goldPrice},
+        {"TForm2", &s.priceList.priceListWindow},
+        {"TForm1", &s.priceList.mainWindow},
+        {"TForm1.Edit1", nullptr},
+        {"TForm3.Edit1", nullptr},
+        {"TForm3", nullptr},
+        {"Gauge2.max", nullptr},
+    };
+    ASSERT_NE(s.elements.find("Label6"), nullptr);
+    for (const auto& c : cases)
+        EXPECT_EQ(s.findElement(c.name), c.element) << c.name;
+}
+
+TEST(GameState, WindowPrefixesAreSplitOffNames)
+{
+    const struct {
+        std::string_view name, window, element;
+    } cases[] = {
+        {"TForm2.Edit1", "TForm2", "Edit1"},
+        {"TForm12.Label6.x", "TForm12", "Label6.x"},
+        {"TForm2", "", "TForm2"},
+        {"TForm.Edit1", "", "TForm.Edit1"},
+        {"TForm2x.Edit1", "", "TForm2x.Edit1"},
+        {"Gauge2.max", "", "Gauge2.max"},
+    };
+    for (const auto& c : cases) {
+        const WindowName split = splitWindowName(c.name);
+        EXPECT_EQ(split.window, c.window) << c.name;
+        EXPECT_EQ(split.element, c.element) << c.name;
+    }
+}
+
+TEST(GameState, EveryElementHasAPositionAndASizeThatTheFrontEndSeesChange)
+{
+    GameState s;
+    for (Element* element : std::initializer_list<Element*>{
+             &s.finance.money, &s.settings.bottomPanel, &s.priceList.priceListWindow}) {
+        for (const char* attr : {"left", "top", "width", "height"}) {
+            const std::uint32_t before = element->revision();
+            ASSERT_TRUE(writeAttribute(*element, attr, "41")) << element->name() << attr;
+            EXPECT_EQ(element->revision(), before + 1) << element->name() << attr;
+            ASSERT_TRUE(writeAttribute(*element, attr, "41"));
+            EXPECT_EQ(element->revision(), before + 1) << "unchanged: " << attr;
+            std::string out;
+            ASSERT_TRUE(readAttribute(*element, attr, out));
+            EXPECT_EQ(out, "41") << element->name() << attr;
+            EXPECT_THROW(writeAttribute(*element, attr, "4 1"), std::invalid_argument);
+        }
+    }
+    // The expanded flag of the tab panel is the panel's height.
+    EXPECT_EQ(readValue(*s.findValue("BottomPanelExpanded")), "41");
+    std::string out;
+    EXPECT_FALSE(readAttribute(s.settings.bottomPanel, "depth", out));
+    EXPECT_FALSE(writeAttribute(s.finance.money, "colour", "1"));
 }

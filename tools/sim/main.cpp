@@ -24,15 +24,6 @@ std::filesystem::path ownDirectory(const char* argv0)
     return std::filesystem::absolute(argv0).parent_path();
 }
 
-// Splits "Gauge2.max" into the name and the attribute.
-std::pair<std::string, std::string> splitName(const std::string& word)
-{
-    const auto dot = word.find('.');
-    if (dot == std::string::npos)
-        return {word, {}};
-    return {word.substr(0, dot), word.substr(dot + 1)};
-}
-
 // Captions hold "\r" as their line break; the driver shows and takes it as the two
 // characters \r so that every value stays on one line.
 std::string escape(const std::string& text)
@@ -81,6 +72,12 @@ public:
             report(app::pressKey(game_, rest), "no command for key " + rest);
         else if (verb == "click")
             report(app::clickElement(game_, rest), "no click for " + rest);
+        else if (verb == "dblclick")
+            report(app::doubleClickElement(game_, rest), "no double click for " + rest);
+        else if (verb == "rclick")
+            report(app::rightClickElement(game_, rest), "no right click for " + rest);
+        else if (verb == "hover")
+            report(app::hoverElement(game_, rest), "no hover for " + rest);
         else if (verb == "run")
             runFor(rest);
         else if (verb == "tick")
@@ -103,6 +100,13 @@ public:
     }
 
     bool ended() const { return host_.quitRequested(); }
+
+    // At the end of the script every answer that no box or dialog took is an error of the script.
+    void finish()
+    {
+        for (const std::string& answer : host_.pendingAnswers())
+            std::cout << "error: unused answer " << answer << '\n';
+    }
 
 private:
     void start()
@@ -167,6 +171,35 @@ private:
             std::cout << "ignored: " << otherwise << '\n';
     }
 
+    // What a word of get and set names: a value or an element, and one of its attributes or
+    // none. The whole word is tried as a name first, as element names of other windows hold a
+    // dot ("TForm2.Edit1"); then the part after the last dot is the attribute.
+    struct Target {
+        const state::NamedValue* value = nullptr;
+        state::Element* element = nullptr;
+        std::string attr;
+    };
+
+    bool resolve(const std::string& word, Target& target) const
+    {
+        const state::GameState& s = game_.state();
+        const auto find = [&](const std::string& name, std::string attr) {
+            if (const state::NamedValue* value = s.findValue(name)) {
+                target = {value, value->element, std::move(attr)};
+                return true;
+            }
+            if (state::Element* element = s.findElement(name)) {
+                target = {nullptr, element, std::move(attr)};
+                return true;
+            }
+            return false;
+        };
+        if (find(word, {}))
+            return true;
+        const auto dot = word.rfind('.');
+        return dot != std::string::npos && find(word.substr(0, dot), word.substr(dot + 1));
+    }
+
     void get(const std::string& word)
     {
         std::string value;
@@ -176,19 +209,16 @@ private:
             std::cout << "error: unknown value " << word << '\n';
     }
 
-    bool read(const std::string& word, std::string& out)
+    bool read(const std::string& word, std::string& out) const
     {
-        state::GameState& s = game_.state();
-        const auto [name, attr] = splitName(word);
-        if (const state::NamedValue* value = s.findValue(name)) {
-            if (attr.empty()) {
-                out = state::readValue(*value);
-                return true;
-            }
-            return value->element && state::readAttribute(*value->element, attr, out);
+        Target target;
+        if (!resolve(word, target))
+            return false;
+        if (target.value && target.attr.empty()) {
+            out = state::readValue(*target.value);
+            return true;
         }
-        const state::Element* element = s.elements.find(name);
-        return element && state::readAttribute(*element, attr, out);
+        return target.element && state::readAttribute(*target.element, target.attr, out);
     }
 
     void set(const std::string& rest)
@@ -197,25 +227,22 @@ private:
         const std::string word = rest.substr(0, space);
         const std::string text =
             unescape(space == std::string::npos ? std::string() : rest.substr(space + 1));
-        state::GameState& s = game_.state();
-        const auto [name, attr] = splitName(word);
+        Target target;
         bool done = false;
-        game_.run("set", [&] {
-            try {
-                if (const state::NamedValue* value = s.findValue(name)) {
-                    if (attr.empty()) {
-                        state::writeValue(*value, text);
+        if (resolve(word, target)) {
+            game_.run("set", [&] {
+                try {
+                    if (target.value && target.attr.empty()) {
+                        state::writeValue(*target.value, text);
                         done = true;
-                    } else if (value->element) {
-                        done = state::writeAttribute(*value->element, attr, text);
+                    } else if (target.element) {
+                        done = state::writeAttribute(*target.element, target.attr, text);
                     }
-                } else if (state::Element* element = s.elements.find(name)) {
-                    done = state::writeAttribute(*element, attr, text);
+                } catch (const std::invalid_argument&) {
+                    done = false;
                 }
-            } catch (const std::invalid_argument&) {
-                done = false;
-            }
-        });
+            });
+        }
         if (!done)
             std::cout << "error: cannot set " << word << '\n';
     }
@@ -246,6 +273,7 @@ int main(int argc, char** argv)
         if (!driver.command(line))
             break;
     }
+    driver.finish();
     if (driver.ended())
         std::cout << "end\n";
     return 0;
