@@ -61,6 +61,9 @@ void countTowardsRobbery(core::Game& game)
     s.cargo.truckLoad.setColour(state::kBlack);
     s.vehicle.robberyMoveCounter = 0;
     s.cargo.truckLoad.setValue(0);
+    // The empty truck has no source any more: it may load wherever its routes allow.
+    s.cargo.cargoSourceStore = &s.cargo.noStore;
+    s.cargo.cargoSourceName.setCaption(s.cargo.noStore.name());
 }
 
 }  // namespace
