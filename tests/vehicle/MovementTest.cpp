@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "app/DrivingSpeed.h"
 #include "app/EntryPoints.h"
 #include "app/Tasks.h"
@@ -179,6 +181,18 @@ TEST(Truck, PictureToggleAndPositionMessages)
     EXPECT_EQ(shown.rfind("box plain: TarvikII: Zlatý důl    : Osa X : 120    Osa Y : 80\\n", 0),
               0u);
     EXPECT_NE(shown.find("\\nOsa X: 416 Osa Y: 248\n"), std::string::npos);
+}
+
+TEST(Step, TheRobberyLimitIsNeverBelowSeven)
+{
+    TestGame t(false);
+    // The generator starts at 0: these steps draw 0, 5, 16, 4, 10, 11, 21, 7, 9, 8, 21, 7 out
+    // of 25, and every draw below 7 is raised to 7.
+    const int expected[] = {7, 7, 16, 7, 10, 11, 21, 7, 9, 8, 21, 7};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        app::pressKey(t.game(), i % 2 ? "Left" : "Right");
+        EXPECT_EQ(t.state().vehicle.robberyMoveLimit, expected[i]) << "step " << i;
+    }
 }
 
 TEST(Step, ARobbedTruckMayLoadWhereverItsRoutesAllow)
