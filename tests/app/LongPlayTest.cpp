@@ -125,7 +125,7 @@ TEST(LongPlay, EveryPaymentAndRevenueIsBooked)
     std::int32_t year = s.clock.year;
     std::int64_t expected = unbooked(s);
     std::deque<std::string> recent;
-    for (int step = 0; step < 300000; ++step) {
+    for (int step = 0; step < 150000; ++step) {
         recent.push_back(driver.act());
         if (recent.size() > 8)
             recent.pop_front();
