@@ -6,14 +6,16 @@
 #include "core/Game.h"
 #include "state/ClockState.h"
 #include "state/FactoryState.h"
+#include "state/Number.h"
 
 namespace app {
 namespace {
 
-// Counts a tick towards a task; true when the task falls due.
+// Counts a tick towards a task; true when the task falls due. A counter loaded from a saved game
+// may stand anywhere; it wraps round in 32 bits.
 bool countTo(std::int32_t& counter, std::int32_t period)
 {
-    counter += 1;
+    state::wrapAdd(counter, 1);
     if (counter != period)
         return false;
     counter = 0;
@@ -29,7 +31,7 @@ void Timer1Timer(Game& game)
         game.runTask(core::Task::Tim3, Tim31Click);
     if (countTo(s.clock.tickCountTim8, 5))
         game.runTask(core::Task::Tim8, Tim81Click);
-    s.clock.tickCountTim14 += 1;
+    state::wrapAdd(s.clock.tickCountTim14, 1);
     bool powerDue = false;
     game.run("Timer1",
              [&] { powerDue = s.clock.tickCountTim14 == s.factory.powerStationPeriod.num(); });

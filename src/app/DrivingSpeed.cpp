@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "state/Number.h"
 #include "state/VehicleState.h"
 
 namespace app {
@@ -20,14 +21,17 @@ void setDrivingSpeed(Game& game, int position)
     TrackBar1Change(game);
 }
 
+// One faster or slower; the sum wraps in 32 bits like every other number of the game.
 void Button1Click(Game& game)
 {
-    setDrivingSpeed(game, game.state().vehicle.speedSlider.position() + 1);
+    const std::int64_t speed = game.state().vehicle.speedSlider.position();
+    setDrivingSpeed(game, state::wrap32(speed + 1));
 }
 
 void Button2Click(Game& game)
 {
-    setDrivingSpeed(game, game.state().vehicle.speedSlider.position() - 1);
+    const std::int64_t speed = game.state().vehicle.speedSlider.position();
+    setDrivingSpeed(game, state::wrap32(speed - 1));
 }
 
 void all1Click(Game& game) { setDrivingSpeed(game, game.state().vehicle.speedSlider.max()); }

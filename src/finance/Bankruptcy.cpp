@@ -6,6 +6,7 @@
 #include "state/FinanceState.h"
 #include "state/MessageState.h"
 #include "state/MineState.h"
+#include "state/Number.h"
 #include "state/ServiceState.h"
 #include "state/SettingsState.h"
 #include "state/ViewState.h"
@@ -32,7 +33,7 @@ void bankrot1Click(core::Game& game)
     s.clock.tickCountTim9 = 0;
     s.messages.noticePostedFlag = 1;
     s.mines.mineReportCounter = 0;
-    s.finance.bankruptcyCounter += 1;
+    state::wrapAdd(s.finance.bankruptcyCounter, 1);
     game.menu = core::Menu::None;
     s.clock.bannerText.setVisible(false);
     s.services.reportsOnExtraction.setChecked(false);

@@ -22,4 +22,10 @@ constexpr std::int32_t wrap32(std::int64_t value)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
 }
 
+// Adds to a program value with 32-bit wrap-around.
+constexpr void wrapAdd(std::int32_t& value, std::int64_t delta)
+{
+    value = wrap32(static_cast<std::int64_t>(value) + delta);
+}
+
 }  // namespace state

@@ -29,11 +29,11 @@ void countTowardsFine(core::Game& game)
     state::GameState& s = game.state();
     // While the inspection and the highway sticker are both paid the counter stands still.
     if (s.finance.stkTechnicalButton.is("0") && s.finance.highwayStickerButton.is("0")) {
-        s.vehicle.fineMoveCounter -= 1;
+        state::wrapAdd(s.vehicle.fineMoveCounter, -1);
         s.vehicle.fineMoveLimit = drawFineLimit(game);
     }
-    s.vehicle.fineMoveCounter += 1;
-    if (s.vehicle.fineMoveCounter == s.vehicle.fineMoveLimit + 1) {
+    state::wrapAdd(s.vehicle.fineMoveCounter, 1);
+    if (s.vehicle.fineMoveCounter == state::wrap32(std::int64_t{s.vehicle.fineMoveLimit} + 1)) {
         s.vehicle.fineMoveLimit = drawFineLimit(game);
         s.vehicle.fineMoveCounter = 0;
         finance::pokutyzdani1Click(game);
@@ -50,7 +50,7 @@ void countTowardsRobbery(core::Game& game)
     }
     if (!armoured || s.services.securityEscortButton.is("0") || s.cargo.truckLoad.value() <= 0)
         return;
-    s.vehicle.robberyMoveCounter += 1;
+    state::wrapAdd(s.vehicle.robberyMoveCounter, 1);
     if (s.vehicle.robberyMoveCounter != s.vehicle.robberyMoveLimit)
         return;
     game.message("Váš kamion byl přepaden!! Na další cestu se domluvte\rs bezpečnostní agenturou "
@@ -61,6 +61,9 @@ void countTowardsRobbery(core::Game& game)
     s.cargo.truckLoad.setColour(state::kBlack);
     s.vehicle.robberyMoveCounter = 0;
     s.cargo.truckLoad.setValue(0);
+    // The empty truck has no source any more: it may load wherever its routes allow.
+    s.cargo.cargoSourceStore = &s.cargo.noStore;
+    s.cargo.cargoSourceName.setCaption(s.cargo.noStore.name());
 }
 
 }  // namespace
@@ -75,16 +78,16 @@ bool truckAt(const core::Game& game, int place)
 void step(core::Game& game, Direction direction)
 {
     state::GameState& s = game.state();
-    const int speed = s.vehicle.speedSlider.position();
+    // Every sum wraps in 32 bits, the view's one pixel ahead included.
+    const std::int64_t speed = s.vehicle.speedSlider.position();
+    const std::int64_t view = state::wrap32(speed + 1);
     const int dx = direction == Direction::Left ? -1 : direction == Direction::Right ? 1 : 0;
     const int dy = direction == Direction::Up ? -1 : direction == Direction::Down ? 1 : 0;
-    s.settings.mapScroll.setScroll(s.settings.mapScroll.scrollX() + dx * (speed + 1),
-                                   s.settings.mapScroll.scrollY() + dy * (speed + 1));
+    s.settings.mapScroll.setScroll(state::wrap32(s.settings.mapScroll.scrollX() + dx * view),
+                                   state::wrap32(s.settings.mapScroll.scrollY() + dy * view));
     if (s.vehicle.technicalState.value() > 0 && s.vehicle.fuelTank.value() > 0) {
-        s.vehicle.truck.setLeft(
-            state::wrap32(static_cast<std::int64_t>(s.vehicle.truck.left()) + dx * speed));
-        s.vehicle.truck.setTop(
-            state::wrap32(static_cast<std::int64_t>(s.vehicle.truck.top()) + dy * speed));
+        s.vehicle.truck.setLeft(state::wrap32(s.vehicle.truck.left() + dx * speed));
+        s.vehicle.truck.setTop(state::wrap32(s.vehicle.truck.top() + dy * speed));
         kilometry1Click(game);
     }
     vzithromadu1Click(game);

@@ -1,6 +1,7 @@
 #include "vehicle/QuickPanel.h"
 
 #include <array>
+#include <cstdint>
 
 #include "core/Game.h"
 #include "state/FactoryState.h"
@@ -28,15 +29,19 @@ void setUpHaul(core::Game& game, const char* selection, int haulMode, const char
 
 bool isJewellery(int index) { return index == 1 || index == 2; }
 
+// The selection after this one: after the last, or from an index out of range, the first.
+std::int32_t nextSelection(std::int32_t index)
+{
+    const auto count = static_cast<std::int32_t>(kSelections.size());
+    return index >= 0 && index < count - 1 ? index + 1 : 0;
+}
+
 }  // namespace
 
 void Label224Click(core::Game& game)
 {
     state::GameState& s = game.state();
-    s.factory.factoryOutputIndex =
-        s.factory.factoryOutputIndex + 1 >= static_cast<int>(kSelections.size())
-            ? 0
-            : s.factory.factoryOutputIndex + 1;
+    s.factory.factoryOutputIndex = nextSelection(s.factory.factoryOutputIndex);
     const char* text = kSelections[static_cast<std::size_t>(s.factory.factoryOutputIndex)];
     s.factory.factoryOutputSelection.setCaption(text);
     s.view.statusBar.setCaption(text);

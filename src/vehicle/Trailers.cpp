@@ -1,6 +1,7 @@
 #include "vehicle/Trailers.h"
 
 #include <array>
+#include <cstdint>
 
 #include "core/Game.h"
 #include "finance/Booking.h"
@@ -77,16 +78,34 @@ ConversionRow conversionRow(const state::GameState& s, std::size_t i)
 {
     const auto& lines = s.view.conversionTable.lines();
     ConversionRow row;
-    if (lines[i] != s.cargo.previousCargoUnit || lines[i + 1] != s.cargo.cargoUnit ||
-        lines[i + 2] != s.vehicle.conversionTrailerType)
+    if (i + 4 >= lines.size() || lines[i] != s.cargo.previousCargoUnit ||
+        lines[i + 1] != s.cargo.cargoUnit || lines[i + 2] != s.vehicle.conversionTrailerType)
         return row;
-    // A row with a divisor that is not a positive number is never used.
+    // Only a row of two positive numbers is used: a broken row never takes capacity away.
     if (!state::tryParseNumber(lines[i + 3], row.divisor) ||
-        !state::tryParseNumber(lines[i + 4], row.multiplier) || row.divisor <= 0)
+        !state::tryParseNumber(lines[i + 4], row.multiplier) || row.divisor <= 0 ||
+        row.multiplier <= 0)
         return row;
     row.matches = true;
     return row;
 }
+
+// Runs over every line of the conversion table and applies each matching row; the scan
+// position is left at the table's line count.
+template <typename Apply>
+void scanConversionTable(state::GameState& s, Apply apply)
+{
+    const std::size_t count = s.view.conversionTable.lines().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ConversionRow row = conversionRow(s, i);
+        if (row.matches)
+            apply(row);
+    }
+    s.vehicle.conversionScanIndex = state::wrap32(static_cast<std::int64_t>(count));
+}
+
+// Whether a converted capacity fits a gauge; a row whose result does not is skipped.
+bool fitsGauge(std::int64_t capacity) { return capacity >= 0 && capacity <= INT32_MAX; }
 
 void showVehicleUpgrades(state::GameState& s, bool shown)
 {
@@ -182,38 +201,35 @@ void trailerSwap(core::Game& game)
 void Prevod1Click(core::Game& game)
 {
     state::GameState& s = game.state();
-    const std::size_t rows = s.view.conversionTable.lines().size();
-    // Every other attach converts back; the scan runs over the whole table.
+    // Every other attach converts back.
     if (s.vehicle.trailerSwapLatch == 0 && s.vehicle.conversionActive == 1) {
-        for (std::size_t i = 0; i + 4 < rows; ++i) {
-            const ConversionRow row = conversionRow(s, i);
-            if (!row.matches)
-                continue;
+        scanConversionTable(s, [&s](const ConversionRow& row) {
+            const std::int64_t capacity =
+                std::int64_t{row.multiplier} * s.cargo.truckLoad.max() / row.divisor;
+            if (!fitsGauge(capacity))
+                return;
             s.vehicle.trailerSwapLatch = 1;
             s.vehicle.conversionActive = 0;
             std::swap(s.cargo.previousCargoUnit, s.cargo.cargoUnit);
-            s.cargo.truckLoad.setMax(static_cast<std::int64_t>(row.multiplier) *
-                                     s.cargo.truckLoad.max());
-            s.cargo.truckLoad.setMax(s.cargo.truckLoad.max() / row.divisor);
+            s.cargo.truckLoad.setMax(capacity);
             showVehicleUpgrades(s, true);
             if (s.cargo.storedCapacity.num() > s.cargo.truckLoad.max())
                 s.cargo.truckLoad.setMax(s.cargo.storedCapacity.num());
-        }
+        });
     }
     if (s.vehicle.trailerSwapLatch == 0 && s.vehicle.conversionActive == 0) {
-        for (std::size_t i = 0; i + 4 < rows; ++i) {
-            const ConversionRow row = conversionRow(s, i);
-            if (!row.matches)
-                continue;
+        scanConversionTable(s, [&s](const ConversionRow& row) {
+            const std::int64_t capacity =
+                std::int64_t{row.multiplier} * (s.cargo.truckLoad.max() / row.divisor);
+            if (!fitsGauge(capacity))
+                return;
             s.vehicle.trailerSwapLatch = 1;
             s.vehicle.conversionActive = 1;
             s.cargo.storedCapacity.setNum(s.cargo.truckLoad.max());
             showVehicleUpgrades(s, false);
             s.view.factoryUpgradesBand.setVisible(true);
-            s.cargo.truckLoad.setMax(s.cargo.truckLoad.max() / row.divisor);
-            s.cargo.truckLoad.setMax(static_cast<std::int64_t>(row.multiplier) *
-                                     s.cargo.truckLoad.max());
-        }
+            s.cargo.truckLoad.setMax(capacity);
+        });
     }
 }
 

@@ -27,6 +27,24 @@ TEST(Refresh, EcoBonusCarriesOneKorunaAPass)
     EXPECT_EQ(s.finance.ecoBonusKc.caption(), "2");
 }
 
+TEST(Refresh, EcoBonusCarriesFromExactly100Haleru)
+{
+    struct Case {
+        const char* before;
+        const char* haler;
+        const char* kc;
+    };
+    for (const Case c : {Case{"99", "99", "0"}, Case{"100", "0", "1"}, Case{"101", "1", "1"},
+                         Case{"0", "0", "0"}}) {
+        TestGame t(false);
+        auto& s = t.state();
+        s.finance.ecoBonusHaler.setCaption(c.before);
+        app::Tim11Click(t.game());
+        EXPECT_EQ(s.finance.ecoBonusHaler.caption(), c.haler) << c.before;
+        EXPECT_EQ(s.finance.ecoBonusKc.caption(), c.kc) << c.before;
+    }
+}
+
 TEST(Refresh, TheWarningSignNeedsBothValuesAbove1500)
 {
     TestGame t(false);

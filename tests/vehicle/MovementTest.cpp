@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "app/DrivingSpeed.h"
 #include "app/EntryPoints.h"
 #include "app/Tasks.h"
 #include "state/CargoState.h"
 #include "state/FinanceState.h"
+#include "state/MineState.h"
 #include "state/ServiceState.h"
 #include "state/SettingsState.h"
 #include "state/StatementState.h"
@@ -178,4 +181,48 @@ TEST(Truck, PictureToggleAndPositionMessages)
     EXPECT_EQ(shown.rfind("box plain: TarvikII: Zlatý důl    : Osa X : 120    Osa Y : 80\\n", 0),
               0u);
     EXPECT_NE(shown.find("\\nOsa X: 416 Osa Y: 248\n"), std::string::npos);
+}
+
+TEST(Step, TheRobberyLimitIsNeverBelowSeven)
+{
+    TestGame t(false);
+    // The generator starts at 0: these steps draw 0, 5, 16, 4, 10, 11, 21, 7, 9, 8, 21, 7 out
+    // of 25, and every draw below 7 is raised to 7.
+    const int expected[] = {7, 7, 16, 7, 10, 11, 21, 7, 9, 8, 21, 7};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        app::pressKey(t.game(), i % 2 ? "Left" : "Right");
+        EXPECT_EQ(t.state().vehicle.robberyMoveLimit, expected[i]) << "step " << i;
+    }
+}
+
+TEST(Step, ARobbedTruckMayLoadWhereverItsRoutesAllow)
+{
+    TestGame t(false);
+    auto& s = t.state();
+    s.vehicle.trailerType.setCaption("Pancéřovaný vůz");
+    s.vehicle.canCarryGold.setCaption("Ano");
+    s.vehicle.canCarrySilver.setCaption("Ano");
+    s.mines.goldMineOwned.setFontColour(state::kBlue);
+    s.mines.silverMineOwned.setFontColour(state::kBlue);
+    app::pressKey(t.game(), "R");
+    s.vehicle.truck.setLeft(120);
+    s.vehicle.truck.setTop(80);
+    for (int i = 0; i < 3; ++i)
+        app::Tim11Click(t.game());
+    ASSERT_EQ(s.cargo.truckLoad.value(), 3);
+    ASSERT_EQ(s.cargo.cargoSourceName.caption(), "Gauge1");
+
+    s.vehicle.robberyMoveCounter = 0;
+    s.vehicle.robberyMoveLimit = 1;
+    app::pressKey(t.game(), "Right");
+    EXPECT_EQ(s.cargo.truckLoad.value(), 0);
+    EXPECT_EQ(s.cargo.cargoSourceStore, &s.cargo.noStore);
+    EXPECT_EQ(s.cargo.cargoSourceName.caption(), "Gauge44");
+
+    s.vehicle.truck.setLeft(672);
+    app::Tim11Click(t.game());
+    EXPECT_EQ(s.cargo.truckLoad.value(), 1);
+    EXPECT_EQ(s.cargo.truckLoad.colour(), state::product_colour::kSilver);
+    EXPECT_EQ(s.cargo.cargoSourceName.caption(), "Gauge3");
+    EXPECT_EQ(s.mines.silverMineStock.value(), 11);
 }

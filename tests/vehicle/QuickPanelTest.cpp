@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "app/EntryPoints.h"
 #include "state/FactoryState.h"
 #include "state/VehicleState.h"
@@ -57,4 +59,28 @@ TEST(QuickPanel, ProductionModeCyclesAndTheStripFollowsItsCheckBox)
     EXPECT_FALSE(s.view.quickPanel.visible());
     app::pressKey(t.game(), "Ctrl+R");
     EXPECT_TRUE(s.view.quickPanel.visible());
+}
+
+TEST(QuickPanel, AnIndexOutOfRangeStartsAgainAtTheFirstSelection)
+{
+    struct Case {
+        std::int32_t index;
+        const char* element;
+        std::int32_t nextIndex;
+        const char* caption;
+    };
+    for (const Case c :
+         {Case{-3, "Label224", 0, "Dodávka\rsurovin"}, Case{6, "Label224", 0, "Dodávka\rsurovin"},
+          Case{INT32_MIN, "Label224", 0, "Dodávka\rsurovin"},
+          Case{-7, "Button38", 1, "Vývoz\rzlatých\ršperků"},
+          Case{2147483647, "Button37", 0, "Dodávka\rsurovin"},
+          Case{4, "Label224", 5, "Vývoz\rstrusky"}}) {
+        TestGame t(false);
+        auto& s = t.state();
+        s.factory.factoryOutputIndex = c.index;
+        app::clickElement(t.game(), c.element);
+        EXPECT_EQ(s.factory.factoryOutputIndex, c.nextIndex) << c.index << " " << c.element;
+        EXPECT_EQ(s.factory.factoryOutputSelection.caption(), c.caption) << c.index;
+        EXPECT_EQ(s.view.statusBar.caption(), c.caption) << c.index;
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "app/EntryPoints.h"
 #include "app/Tasks.h"
 #include "state/CargoState.h"
@@ -102,6 +104,7 @@ TEST(Trailers, TheArmouredCarConvertsEveryOtherAttachAndTheLatchHolds)
     EXPECT_EQ(s.vehicle.trailerSwapLatch, 1);
     EXPECT_EQ(s.vehicle.conversionActive, 1);
     EXPECT_EQ(s.cargo.storedCapacity.caption(), "30");
+    EXPECT_EQ(s.vehicle.conversionScanIndex, 10) << "the scan ends at the table's line count";
     for (int i = 0; i < 10; ++i)
         app::Tim61Click(t.game());
     EXPECT_EQ(s.cargo.truckLoad.max(), 15) << "standing still does not swap again";
@@ -119,15 +122,42 @@ TEST(Trailers, TheArmouredCarConvertsEveryOtherAttachAndTheLatchHolds)
     EXPECT_EQ(s.vehicle.conversionActive, 0);
 }
 
-TEST(Trailers, ABrokenConversionRowIsNeverDividedBy)
+TEST(Trailers, ABrokenConversionRowIsSkippedAndNoCapacityIsLost)
 {
-    TestGame t;
-    t.write("Tarvik/Data/převody.ini",
-            "Tun\nKusů\nPancéřovaný vůz\n0\n1\nTun\nKusů\nPancéřovaný vůz\nx\n1\n");
-    startWithTrailers(t);
-    driveTo(t, vehicle::kArmouredCarPlace);
-    EXPECT_EQ(t.state().vehicle.trailerType.caption(), "Pancéřovaný vůz");
-    EXPECT_EQ(t.state().cargo.truckLoad.max(), 30);
+    struct Case {
+        const char* name;
+        const char* table;
+        std::int32_t lines;
+    };
+    const Case cases[] = {
+        {"divisor 0 or no number",
+         "Tun\nKusů\nPancéřovaný vůz\n0\n1\nTun\nKusů\nPancéřovaný vůz\nx\n1\n", 10},
+        {"multiplier 0", "Tun\nKusů\nPancéřovaný vůz\n2\n0\n", 5},
+        {"multiplier below 0", "Tun\nKusů\nPancéřovaný vůz\n2\n-1\n", 5},
+        {"too large for a gauge", "Tun\nKusů\nPancéřovaný vůz\n1\n100000000\n", 5},
+        {"an unfinished last row", "Tun\nLitrů\ncisterna\n1\n1\nTun\nKusů\n", 7},
+    };
+    for (const Case& c : cases) {
+        TestGame t;
+        t.write("Tarvik/Data/převody.ini", c.table);
+        startWithTrailers(t);
+        auto& s = t.state();
+        t.events();
+        // Each attach is tried twice: a broken row once took capacity away on every try.
+        for (int round = 0; round < 2; ++round) {
+            driveTo(t, vehicle::kArmouredCarPlace);
+            EXPECT_EQ(s.vehicle.trailerType.caption(), "Pancéřovaný vůz") << c.name;
+            EXPECT_EQ(s.cargo.truckLoad.max(), 30) << c.name;
+            EXPECT_EQ(s.vehicle.conversionActive, 0) << c.name;
+            EXPECT_EQ(s.vehicle.conversionScanIndex, c.lines) << c.name;
+            driveTo(t, vehicle::kServiceStation);
+            driveTo(t, vehicle::kTipperPlace);
+            EXPECT_EQ(s.vehicle.trailerType.caption(), "Korba") << c.name;
+            EXPECT_EQ(s.cargo.truckLoad.max(), 30) << c.name;
+            driveTo(t, vehicle::kServiceStation);
+        }
+        EXPECT_EQ(t.events(), "") << c.name;
+    }
 }
 
 TEST(Trailers, TheTrailerViewTogglesWithCtrl0)

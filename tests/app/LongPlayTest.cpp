@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "app/Clock.h"
+#include "app/EntryPoints.h"
+#include "state/ClockState.h"
+#include "state/FinanceState.h"
+#include "state/StatementState.h"
+#include "state/VehicleState.h"
+#include "support/TestGame.h"
+#include "vehicle/MapPlaces.h"
+
+using testing_support::TestGame;
+
+namespace {
+
+// Keys and clicks of normal play: driving, haul modes, speed, dumping, trailers, upgrades, the
+// quick panel, tabs, game speed and pause. Nothing that saves, loads or ends the game.
+constexpr const char* kKeys[] = {"Left", "Right",  "Up",     "Down", "R",   "T",     "Z",   "V",
+                                 "W",    "Insert", "Delete", "Home", "End", "Space", "Tab", "P",
+                                 "0",    "3",      "4",      "5",    "7",   "Ctrl+0"};
+constexpr const char* kClicks[] = {
+    "Button1",  "Button2",  "Button3",  "Button6",  "Button7",  "Button8",  "Button9",  "Button10",
+    "Button24", "Button31", "Button33", "Button36", "Button37", "Button38", "Button39", "Button40",
+    "Button42", "Label224", "Label233", "Panel14",  "Label58",  "Label240"};
+
+// What Money holds beyond the current year's statement: the four lines summed here, as the
+// balance caption is refreshed only by a periodic task.
+std::int64_t unbooked(const state::GameState& s)
+{
+    const state::StatementState& st = s.statement;
+    return std::int64_t{s.finance.money.num()} - st.statementFuel.num() -
+           st.statementRepairs.num() - st.statementNecessaryExpenses.num() -
+           st.statementProfit.num();
+}
+
+// A seeded player: it heads for a random place of the map with the arrow keys, waits there a
+// while, and now and then presses a random key or clicks a random button.
+class Driver {
+public:
+    explicit Driver(core::Game& game, std::uint32_t seed) : game_(game), random_(seed) {}
+
+    // One action; returns what was done.
+    std::string act()
+    {
+        if (pick(4) == 0)
+            return randomAction();
+        const state::GameState& s = game_.state();
+        const vehicle::Place& target = vehicle::kPlaces[target_];
+        const int dx = target.left - s.vehicle.truck.left();
+        const int dy = target.top - s.vehicle.truck.top();
+        if (dx == 0 && dy == 0) {
+            if (--wait_ <= 0)
+                chooseTarget();
+            return "wait";
+        }
+        const int distance = dx != 0 ? std::abs(dx) : std::abs(dy);
+        if (distance < s.vehicle.speedSlider.position())
+            return press("End");
+        if (dx != 0)
+            return press(dx < 0 ? "Left" : "Right");
+        return press(dy < 0 ? "Up" : "Down");
+    }
+
+private:
+    int pick(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
+
+    // A worn or thirsty truck goes to be served while there is money; otherwise every other trip
+    // ends at the factory, where the ores are sold.
+    void chooseTarget()
+    {
+        const state::GameState& s = game_.state();
+        const bool canPay = s.finance.money.num() >= 500;
+        if (canPay && s.vehicle.technicalState.value() <= 1500)
+            target_ = vehicle::kServiceStation;
+        else if (canPay && s.vehicle.fuelTank.value() <= 1500)
+            target_ = vehicle::kPetrolStation;
+        else
+            target_ = pick(2) == 0 ? vehicle::kFactory : pick(vehicle::kPlaceCount);
+        wait_ = 50 + pick(200);
+    }
+
+    std::string press(const char* key)
+    {
+        app::pressKey(game_, key);
+        return std::string("key ") + key;
+    }
+
+    std::string randomAction()
+    {
+        if (pick(3) == 0) {
+            const char* element = kClicks[pick(static_cast<int>(std::size(kClicks)))];
+            app::clickElement(game_, element);
+            return std::string("click ") + element;
+        }
+        return press(kKeys[pick(static_cast<int>(std::size(kKeys)))]);
+    }
+
+    core::Game& game_;
+    std::mt19937 random_;
+    int target_ = vehicle::kIronMine;
+    int wait_ = 100;
+};
+
+}  // namespace
+
+// Within one year and without cheats, Money minus the statement's sum never changes: every
+// payment and every revenue is booked.
+TEST(LongPlay, EveryPaymentAndRevenueIsBooked)
+{
+    TestGame t;
+    app::startUp(t.game());
+    app::beginPlay(t.game());
+    const state::GameState& s = t.state();
+    Driver driver(t.game(), 20040101);
+    app::TickScheduler scheduler;
+    std::int64_t now = 0;
+    scheduler.advanceTo(t.game(), now);
+    std::int32_t year = s.clock.year;
+    std::int64_t expected = unbooked(s);
+    std::deque<std::string> recent;
+    for (int step = 0; step < 150000; ++step) {
+        recent.push_back(driver.act());
+        if (recent.size() > 8)
+            recent.pop_front();
+        now += 20'000;
+        scheduler.advanceTo(t.game(), now);
+        if (s.clock.year != year) {
+            year = s.clock.year;
+            expected = unbooked(s);
+        }
+        if (unbooked(s) != expected) {
+            std::string trail;
+            for (const std::string& action : recent)
+                trail += action + "; ";
+            FAIL() << "step " << step << ": Money " << s.finance.money.caption() << " is "
+                   << unbooked(s) - expected << " Kč off the statement after " << trail;
+        }
+    }
+}
