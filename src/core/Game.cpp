@@ -92,19 +92,21 @@ void Game::playSound(const std::string& file)
         host_.playSound(sound.string());
 }
 
-void Game::loadPicture(state::Picture& picture, const std::string& file)
+void Game::loadPicture(state::Picture& picture, std::string_view file)
 {
-    picture.setFile(pictureExists(file) ? "Tarvik\\" + file : std::string());
+    picture.setFile(picturePath(file));
 }
 
-bool Game::pictureExists(const std::string& file)
+bool Game::pictureExists(std::string_view file) { return !picturePath(file).empty(); }
+
+const std::string& Game::picturePath(std::string_view file)
 {
-    const auto known = pictureExists_.find(file);
-    if (known != pictureExists_.end())
+    const auto known = picturePaths_.find(file);
+    if (known != picturePaths_.end())
         return known->second;
-    const bool exists = fileExists(path("Tarvik\\" + file));
-    pictureExists_.emplace(file, exists);
-    return exists;
+    const std::string relative = "Tarvik\\" + std::string(file);
+    return picturePaths_.emplace(file, fileExists(path(relative)) ? relative : std::string())
+        .first->second;
 }
 
 void Game::quit()

@@ -51,9 +51,9 @@ public:
     // Plays a sound of the data directory, only while the sound check box is ticked.
     void playSound(const std::string& file);
     // Loads a picture of the data directory into a picture element; a missing file leaves it empty.
-    void loadPicture(state::Picture& picture, const std::string& file);
+    void loadPicture(state::Picture& picture, std::string_view file);
     // Whether a file of the data directory exists; remembered, as pictures are named often.
-    bool pictureExists(const std::string& file);
+    bool pictureExists(std::string_view file);
 
     // Start-up and lifecycle
     Menu menu = Menu::Main;
@@ -78,7 +78,10 @@ private:
     int openBoxes_ = 0;
     bool taskRunning_[static_cast<int>(Task::Count)] = {};
     std::map<std::string, std::string, std::less<>> lastFailure_;
-    std::map<std::string, bool, std::less<>> pictureExists_;
+    // The data path of each picture named so far, empty for a missing one. Pictures are named
+    // on every fast tick; looking them up here allocates nothing.
+    const std::string& picturePath(std::string_view file);
+    std::map<std::string, std::string, std::less<>> picturePaths_;
 };
 
 }  // namespace core
