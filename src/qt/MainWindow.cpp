@@ -52,6 +52,9 @@ MainWindow::MainWindow(app::Game& game, QWidget* parent)
     column->addWidget(quickPanel_);
     column->addWidget(tabs_);
     setCentralWidget(central);
+    // The window keeps the size it is given, the screen's: what its parts need never makes it
+    // grow, not even for a moment while they show and hide.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
     // The play area covers the banner; with the map hidden the banner shows.
     const state::ScrollBox& scroll = mirror_.state().mapScrollX;

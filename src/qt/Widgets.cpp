@@ -85,6 +85,17 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), pixmap_);
         break;
+    case Fit::Shrink: {
+        const QSizeF fitted = size.width() > width() || size.height() > height()
+                                  ? size.scaled(QSizeF(this->size()), Qt::KeepAspectRatio)
+                                  : size;
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRectF(QPointF((width() - fitted.width()) / 2,
+                                    (height() - fitted.height()) / 2),
+                            fitted),
+                     pixmap_, QRectF(pixmap_.rect()));
+        break;
+    }
     }
 }
 

@@ -31,10 +31,11 @@ private:
     QColor background_ = Qt::white;
 };
 
-// A picture element: draws its pixmap at the top-left corner, centred or stretched.
+// A picture element: draws its pixmap at the top-left corner, centred, stretched, or centred
+// and shrunk to fit with its proportions kept.
 class PictureBox : public QWidget {
 public:
-    enum class Fit { TopLeft, Centre, Stretch };
+    enum class Fit { TopLeft, Centre, Stretch, Shrink };
     explicit PictureBox(QWidget* parent = nullptr, Fit fit = Fit::TopLeft);
 
     void setPixmap(const QPixmap& pixmap);

@@ -29,6 +29,8 @@ private slots:
     void tabsAndSettingsGoThroughTheGame();
     void mapScrollIsTheGames();
     void pauseRevealsTheBanner();
+    void pauseKeepsTheWindowAndTheMap_data();
+    void pauseKeepsTheWindowAndTheMap();
     void closingAsksTheGame();
     void hintsNeedTheBalloonHelp();
     void splashFillsAndCloses();
@@ -235,6 +237,50 @@ void MainWindowTest::pauseRevealsTheBanner()
     QVERIFY(s.window->map()->isVisible());
     QVERIFY(!caption->isVisible());
     QCOMPARE(s.state().bannerText.caption(), std::string("285"));
+}
+
+void MainWindowTest::pauseKeepsTheWindowAndTheMap_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("640x480") << QSize(640, 480);
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    // 1920 x 1080 at a scale of 2.
+    QTest::newRow("960x540") << QSize(960, 540);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+void MainWindowTest::pauseKeepsTheWindowAndTheMap()
+{
+    QFETCH(QSize, screen);
+    Session s({screen.width(), screen.height()});
+    s.start();
+    s.window->setGeometry(QRect(QPoint(0, 0), screen));
+    s.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+    QCOMPARE(s.window->size(), screen);
+    QScrollBar* across = s.window->map()->horizontalScrollBar();
+    QScrollBar* down = s.window->map()->verticalScrollBar();
+    // The map scrolls wherever the screen is smaller than it.
+    QCOMPARE(down->maximum() > 0, screen.height() < 1000);
+    const QPoint scrolled(qMin(37, across->maximum()), qMin(41, down->maximum()));
+    across->setValue(scrolled.x());
+    down->setValue(scrolled.y());
+    const QPoint stored(s.state().mapScrollX.scrollX(), s.state().mapScrollX.scrollY());
+    QCOMPARE(stored, scrolled);
+
+    for (int round = 0; round < 2; ++round) {
+        s.press(Qt::Key_P);
+        QVERIFY(!s.window->map()->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(s.window->size(), screen);
+        s.press(Qt::Key_P);
+        QVERIFY(s.window->map()->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(s.window->size(), screen);
+        QCOMPARE(QPoint(s.state().mapScrollX.scrollX(), s.state().mapScrollX.scrollY()), stored);
+        QCOMPARE(QPoint(across->value(), down->value()), stored);
+    }
 }
 
 void MainWindowTest::closingAsksTheGame()
