@@ -8,6 +8,7 @@
 
 #include "app/Game.h"
 #include "qt/ClockDriver.h"
+#include "qt/EndSignals.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
 #include "qt/SplashWindow.h"
@@ -22,8 +23,12 @@ int runGame(QApplication& application)
     if (qtTexts.load(QLocale(QLocale::Czech, QLocale::Czechia), QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
+    EndSignals endSignals;
     QtHost host;
     app::Game game(host, QCoreApplication::applicationDirPath().toStdString());
+    // The system asks the program to end: it ends at once, without the question about saving,
+    // also while a box or a dialog is open (their event loops end with the application's).
+    QObject::connect(&endSignals, &EndSignals::received, [&game] { game.quit(); });
 
     QApplication::setWindowIcon(
         QIcon(QString::fromStdString(game.path("Tarvik\\Ikony\\tarvik.png").string())));
@@ -36,7 +41,6 @@ int runGame(QApplication& application)
     auto* splash = new SplashWindow(game);
     QObject::connect(splash, &SplashWindow::ticked, &window, &MainWindow::flush);
     splash->show();
-    application.setApplicationDisplayName(QString::fromLatin1(app::kApplicationTitle));
 
     game.startOfPlay();
     window.flush();

@@ -35,6 +35,8 @@ QString nameFilter(const std::string& filter)
 
 QtHost::QtHost()
 {
+    // The game handles the signals that end it itself; SDL's own handlers would swallow them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Sound is optional: without an audio device the game stays silent.
     audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
