@@ -130,7 +130,7 @@ void overenisouboru1Click(Game& game)
 
     if (game.filesMissing == 1) {
         game.playSound("Varovani.WAV");
-        if (game.box(BoxKind::Confirm, kFilesMissingQuestion) == Answer::Ok)
+        if (game.box(BoxKind::ErrorQuestion, kFilesMissingQuestion) == Answer::Ok)
             game.quit();
     }
     if (!game.ending)

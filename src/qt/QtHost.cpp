@@ -61,11 +61,13 @@ app::Answer QtHost::showBox(app::BoxKind kind, const std::string& title, const s
     switch (kind) {
     case app::BoxKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
     case app::BoxKind::Info: box.setIcon(QMessageBox::Information); break;
-    case app::BoxKind::Error: box.setIcon(QMessageBox::Critical); break;
-    case app::BoxKind::Confirm: box.setIcon(QMessageBox::Question); break;
+    case app::BoxKind::Error:
+    case app::BoxKind::ErrorQuestion: box.setIcon(QMessageBox::Critical); break;
+    case app::BoxKind::Confirm:
     case app::BoxKind::YesNo: box.setIcon(QMessageBox::Question); break;
     }
-    if (kind == app::BoxKind::Confirm) {
+    const bool okCancel = kind == app::BoxKind::Confirm || kind == app::BoxKind::ErrorQuestion;
+    if (okCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("Storno"));
     } else if (kind == app::BoxKind::YesNo) {
@@ -88,8 +90,7 @@ app::Answer QtHost::showBox(app::BoxKind kind, const std::string& title, const s
     case QMessageBox::Cancel: return app::Answer::Cancel;
     case QMessageBox::Yes: return app::Answer::Yes;
     case QMessageBox::No: return app::Answer::No;
-    default: return kind == app::BoxKind::Confirm && result != QMessageBox::Ok ? app::Answer::Cancel
-                                                                              : app::Answer::Ok;
+    default: return okCancel && result != QMessageBox::Ok ? app::Answer::Cancel : app::Answer::Ok;
     }
 }
 

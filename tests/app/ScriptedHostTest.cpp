@@ -20,6 +20,13 @@ TEST(ScriptedHost, OnlyBoxesThatAskTakeTheQueuedAnswers)
     EXPECT_EQ(host.showBox(BoxKind::YesNo, "T", "g"), Answer::No);
     EXPECT_EQ(out.str(), "box plain: T: a\\nb\nbox error: T: c\nbox confirm: T: d\n"
                          "box yesno: T: e\nbox confirm: T: f\nbox yesno: T: g\n");
+
+    // An error box that asks reads and answers as a confirmation.
+    out.str({});
+    host.queueAnswer(Answer::Ok);
+    EXPECT_EQ(host.showBox(BoxKind::ErrorQuestion, "T", "h"), Answer::Ok);
+    EXPECT_EQ(host.showBox(BoxKind::ErrorQuestion, "T", "i"), Answer::Cancel);
+    EXPECT_EQ(out.str(), "box confirm: T: h\nbox confirm: T: i\n");
 }
 
 TEST(ScriptedHost, DialogsTakeFilesAndCancel)

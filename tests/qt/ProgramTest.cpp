@@ -2,7 +2,6 @@
 // game promptly wherever it waits, and the desktop shows the windows' own titles.
 #include <csignal>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -10,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "DataDir.h"
 
 namespace {
 
@@ -21,16 +22,8 @@ struct Installation {
     explicit Installation(bool pictureMissing)
     {
         QFile::copy(QStringLiteral(TARVIK_EXE), executable());
-        const QString data = dir.filePath(QStringLiteral("Tarvik"));
-        if (!pictureMissing) {
-            QFile::link(QStringLiteral(TARVIK_DATA_DIR), data);
-            return;
-        }
-        QDir().mkdir(data);
-        const QDir original(QStringLiteral(TARVIK_DATA_DIR));
-        for (const QFileInfo& entry : original.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            if (entry.fileName() != QLatin1String("korba.bmp"))
-                QFile::link(entry.absoluteFilePath(), data + QLatin1Char('/') + entry.fileName());
+        linkData(dir.filePath(QStringLiteral("Tarvik")),
+                 pictureMissing ? QStringLiteral("korba.bmp") : QString());
     }
 
     QString executable() const { return dir.filePath(QStringLiteral("tarvik")); }
