@@ -9,7 +9,9 @@
 
 #include "app/Game.h"
 #include "qt/Bindings.h"
+#include "qt/Fitting.h"
 #include "qt/Mirror.h"
+#include "qt/PageParts.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
 #include "ui/Settings.h"
@@ -95,7 +97,7 @@ TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
 {
     setFrameStyle(QFrame::NoFrame);
     QFont small = font();
-    small.setPixelSize(11);
+    small.setPixelSize(kPixelSize);
     setFont(small);
 
     for (int i = 0; i < static_cast<int>(icons_.size()); ++i)
@@ -116,6 +118,13 @@ TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
     buildInformationPage(mirror_, page(ui::kInformationTab));
     buildMessagesPage(page(ui::kMessagesTab));
     buildMenuPage(page(ui::kMenuTab));
+    // A page too wide for a small screen takes a smaller font rather than being cut; the
+    // upgrades page has a way of its own.
+    for (int i = 0; i < kTabCount; ++i) {
+        QWidget* sheet = page(i);
+        if (i != ui::kUpgradesTab)
+            fitFont(sheet, kPagePixelSizes, [sheet] { return pageRoom(sheet); });
+    }
     bindTabs();
 
     pages_->tabBar()->installEventFilter(this);
@@ -216,7 +225,7 @@ void TabPanel::buildMenuPage(QWidget* page)
 {
     state::GameState& s = mirror_.state();
     auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(4, 2, 2, 2);
+    row->setContentsMargins(4, 0, 2, 0);
     row->setSpacing(8);
 
     auto* buttons = new QVBoxLayout;
@@ -256,6 +265,8 @@ void TabPanel::buildMenuPage(QWidget* page)
     };
     for (const auto& setting : settings) {
         auto* box = new SettingCheckBox(page);
+        // Four of them stand in the page's height; a box needs no room for a focus frame here.
+        box->setFixedHeight(kRowHeight);
         if (setting.hint)
             box->setToolTip(QString::fromUtf8(setting.hint));
         box->setFocusPolicy(Qt::NoFocus);

@@ -47,6 +47,8 @@ public:
 
     static constexpr int kTabCount = 11;
     static constexpr int kIconWidth = 22;
+    // The font of the tabs.
+    static constexpr int kPixelSize = 11;
 
     PageControl* pageControl() const { return pages_; }
     QWidget* page(int index) const { return pages_->widget(index); }
