@@ -115,9 +115,11 @@ void collectFaults(const QWidget* parent, QStringList& faults)
                 faults << describe(child) + QStringLiteral(" covers ") + describe(shown[j]);
         collectFaults(child, faults);
     }
-    // The contents of a scroll area are ours again.
+    // The contents of a scroll area are ours again; they may be larger than its view.
     if (const auto* area = qobject_cast<const QAbstractScrollArea*>(parent))
-        collectFaults(area->viewport(), faults);
+        for (const QObject* object : area->viewport()->children())
+            if (const auto* contents = qobject_cast<const QWidget*>(object))
+                collectFaults(contents, faults);
 }
 
 QStringList faultsOf(const QWidget* root, const QString& view)
@@ -204,8 +206,10 @@ void LayoutTest::everyViewFits()
     s.press(Qt::Key_8);
     QTest::mouseClick(s.find("Button5"), Qt::LeftButton);
     qtui::PriceListWindow* list = s.window->priceList();
-    QVERIFY(list->isVisible());
-    if (!QRect(QPoint(0, 0), screen).contains(list->frameGeometry()))
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QTest::qWait(20);
+    if (list->width() > screen.width() || list->height() > screen.height()
+        || !list->screen()->availableGeometry().contains(list->frameGeometry()))
         faults << QStringLiteral("Ceník off the screen: %1,%2 %3x%4")
                       .arg(list->x())
                       .arg(list->y())
