@@ -125,8 +125,11 @@ bool MainWindow::tooltipAllowed(QObject* receiver)
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget || widget->window() != this)
         return true;
-    // Hints show only with the balloon help on; in icons-only mode the tabs name themselves.
+    // Hints show only with the balloon help on; where the tabs show icons, they name themselves.
     if (mirror_.game().state().balloonHelpOn.checked())
+        return true;
+    if (widget == static_cast<QWidget*>(tabs_->pageControl()->tabBar())
+        && tabs_->pageControl()->bar()->compact())
         return true;
     return widget == static_cast<QWidget*>(tabs_->pageControl()->tabBar())
            && mirror_.game().state().tabIconsOnly.checked();

@@ -41,27 +41,59 @@ QString tabHint(int index)
 
 }  // namespace
 
+TabBar::TabBar(QWidget* parent) : QTabBar(parent)
+{
+    // In the compact form the current tab is the wide one.
+    connect(this, &QTabBar::currentChanged, this, [this] {
+        if (compact_)
+            relayout();
+    });
+}
+
 void TabBar::setIconsOnly(bool iconsOnly)
 {
     if (iconsOnly == iconsOnly_)
         return;
     iconsOnly_ = iconsOnly;
+    relayout();
+}
+
+void TabBar::fitTo(int width)
+{
+    int captions = 0;
+    for (int i = 0; i < count(); ++i)
+        if (isTabVisible(i))
+            captions += QTabBar::tabSizeHint(i).width();
+    const bool compact = captions > width;
+    if (compact == compact_)
+        return;
+    compact_ = compact;
+    relayout();
+}
+
+void TabBar::relayout()
+{
     // The tab sizes are cached; a change of the hint alone does not renew them.
     setIconSize(iconSize());
     updateGeometry();
 }
 
+bool TabBar::iconOnly(int index) const
+{
+    return iconsOnly_ || (compact_ && index != currentIndex());
+}
+
 QSize TabBar::tabSizeHint(int index) const
 {
     QSize size = QTabBar::tabSizeHint(index);
-    if (iconsOnly_)
+    if (iconOnly(index))
         size.setWidth(TabPanel::kIconWidth);
     return size;
 }
 
 void TabBar::paintEvent(QPaintEvent* event)
 {
-    if (!iconsOnly_) {
+    if (!iconsOnly_ && !compact_) {
         QTabBar::paintEvent(event);
         return;
     }
@@ -71,6 +103,10 @@ void TabBar::paintEvent(QPaintEvent* event)
     const auto paintTab = [&](int index) {
         QStyleOptionTab option;
         initStyleOption(&option, index);
+        if (!iconOnly(index)) {
+            p.drawControl(QStyle::CE_TabBarTab, option);
+            return;
+        }
         option.text.clear();
         option.icon = QIcon();
         p.drawControl(QStyle::CE_TabBarTabShape, option);
@@ -90,6 +126,12 @@ PageControl::PageControl(QWidget* parent) : QTabWidget(parent), bar_(new TabBar)
     setTabBar(bar_);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(true);
+}
+
+void PageControl::resizeEvent(QResizeEvent* event)
+{
+    bar_->fitTo(width());
+    QTabWidget::resizeEvent(event);
 }
 
 TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
@@ -172,13 +214,15 @@ void TabPanel::showTab(int index)
     pages_->setTabIcon(index, icon >= 0 && icon < static_cast<int>(icons_.size())
                                   ? icons_[static_cast<std::size_t>(icon)]
                                   : QIcon());
+    // A tab drawn as its icon alone, as all are in the compact form, is named by its hint.
     QString tip = tabHint(index);
-    if (iconsOnly && tip.isEmpty())
+    if (tip.isEmpty())
         tip = plainCaption(sheet.caption());
     pages_->setTabToolTip(index, tip);
     pages_->tabBar()->setTabTextColor(index, sheet.highlighted() ? QColor(Qt::red) : QColor());
     pages_->setTabVisible(index, sheet.visible());
     pages_->setTabEnabled(index, sheet.enabled());
+    pages_->bar()->fitTo(pages_->width());
 }
 
 void TabPanel::tabChosen(int index)

@@ -181,6 +181,23 @@ void LayoutTest::everyViewFits()
         {"Menu", key(Qt::Key_F10), 9},
         {"Menu s nápovědou", key(Qt::Key_F1), 9},
     };
+    // Every tab is in sight without scrolling; one that shows its caption has room for it.
+    const qtui::TabBar* bar = s.window->tabs()->pageControl()->bar();
+    const auto tabFaults = [bar](QStringList& faults) {
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            if (!bar->rect().contains(bar->tabRect(i)))
+                faults << QStringLiteral("tab %1 out of sight").arg(bar->tabText(i));
+            const int needed =
+                bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width()
+                + bar->iconSize().width();
+            const bool captionShown = !bar->compact() || i == bar->currentIndex();
+            if (captionShown && bar->tabRect(i).width() < needed)
+                faults << QStringLiteral("tab %1 cut").arg(bar->tabText(i));
+        }
+    };
+
     // With TARVIK_SHOTS naming a folder, a picture of every view is kept there.
     const QString shots = qEnvironmentVariable("TARVIK_SHOTS");
     const QString prefix = QStringLiteral("%1/%2x%3-").arg(shots).arg(screen.width()).arg(screen.height());
@@ -191,18 +208,11 @@ void LayoutTest::everyViewFits()
         QCOMPARE(tabs->currentIndex(), view.tab);
         QTest::qWait(20);
         faults << faultsOf(tabs->currentWidget(), QString::fromUtf8(view.name));
+        tabFaults(faults);
         if (!shots.isEmpty())
             s.window->grab().save(prefix + QStringLiteral("%1-%2.png").arg(shown++, 2, 10, QLatin1Char('0')).arg(QString::fromUtf8(view.name)));
     }
     faults << faultsOf(s.find("Panel15"), QStringLiteral("Rychlé akce"));
-    const QTabBar* bar = tabs->tabBar();
-    for (int i = 0; i < bar->count(); ++i) {
-        const int needed = bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width()
-                           + bar->iconSize().width();
-        if (bar->isTabVisible(i) && bar->tabRect(i).width() < needed)
-            faults << QStringLiteral("tab %1 cut").arg(bar->tabText(i));
-    }
-
     s.press(Qt::Key_8);
     QTest::mouseClick(s.find("Button5"), Qt::LeftButton);
     qtui::PriceListWindow* list = s.window->priceList();
