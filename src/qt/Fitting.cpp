@@ -19,8 +19,9 @@ void Fitting::fit()
     fitting_ = true;
     const QSize room = room_();
     QLayout* layout = static_cast<QWidget*>(parent())->layout();
-    for (form_ = 0; form_ < static_cast<int>(forms_.size()); ++form_) {
-        forms_[static_cast<std::size_t>(form_)]();
+    // The last form stays even if it does not fit: it is the best there is.
+    for (const Form& form : forms_) {
+        form();
         // The layout learns the new sizes of everything in it before it is measured.
         if (layout)
             layout->activate();
@@ -28,7 +29,6 @@ void Fitting::fit()
         if (needs.width() <= room.width() && needs.height() <= room.height())
             break;
     }
-    form_ = qMin(form_, static_cast<int>(forms_.size()) - 1);
     fittedNeeds_ = needed_();
     fittedRoom_ = room;
     fitting_ = false;
@@ -69,8 +69,8 @@ QSize layoutNeeds(const QWidget* widget)
 
 Fitting* fitFont(QWidget* widget, const std::vector<int>& pixelSizes, Fitting::Measure room)
 {
-    return new Fitting(widget, fontForms(widget, pixelSizes), [widget] { return layoutNeeds(widget); },
-                       std::move(room));
+    return new Fitting(widget, fontForms(widget, pixelSizes),
+                       [widget] { return layoutNeeds(widget); }, std::move(room));
 }
 
 }  // namespace qtui

@@ -23,8 +23,6 @@ public:
     Fitting(QWidget* widget, std::vector<Form> forms, Measure needed, Measure room);
 
     void fit();
-    // The index of the form in use.
-    int form() const { return form_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,7 +33,6 @@ private:
     Measure room_;
     QSize fittedNeeds_;
     QSize fittedRoom_;
-    int form_ = -1;
     bool fitting_ = false;
     bool checkPending_ = false;
 };

@@ -214,7 +214,8 @@ void TabPanel::showTab(int index)
     pages_->setTabIcon(index, icon >= 0 && icon < static_cast<int>(icons_.size())
                                   ? icons_[static_cast<std::size_t>(icon)]
                                   : QIcon());
-    // A tab drawn as its icon alone, as all are in the compact form, is named by its hint.
+    // A tab drawn as its icon alone, in icons-only mode or in the compact form, is named by its
+    // hint.
     QString tip = tabHint(index);
     if (tip.isEmpty())
         tip = plainCaption(sheet.caption());

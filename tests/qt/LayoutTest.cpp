@@ -87,9 +87,11 @@ std::pair<QSize, QSize> textRoom(const QWidget* widget)
 // Widgets whose children are their own parts, placed by Qt.
 bool composite(const QWidget* widget)
 {
-    return qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QTabWidget*>(widget)
-           || qobject_cast<const QTabBar*>(widget) || qobject_cast<const QAbstractSlider*>(widget)
-           || qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget);
+    return qobject_cast<const QAbstractScrollArea*>(widget)
+           || qobject_cast<const QTabWidget*>(widget) || qobject_cast<const QTabBar*>(widget)
+           || qobject_cast<const QAbstractSlider*>(widget)
+           || qobject_cast<const QAbstractButton*>(widget)
+           || qobject_cast<const QLineEdit*>(widget);
 }
 
 void collectFaults(const QWidget* parent, QStringList& faults)
@@ -139,6 +141,7 @@ class LayoutTest : public QObject {
 private slots:
     void everyViewFits_data();
     void everyViewFits();
+    void compactFormsFollowTheRoom();
 };
 
 void LayoutTest::everyViewFits_data()
@@ -200,7 +203,8 @@ void LayoutTest::everyViewFits()
 
     // With TARVIK_SHOTS naming a folder, a picture of every view is kept there.
     const QString shots = qEnvironmentVariable("TARVIK_SHOTS");
-    const QString prefix = QStringLiteral("%1/%2x%3-").arg(shots).arg(screen.width()).arg(screen.height());
+    const QString prefix =
+        QStringLiteral("%1/%2x%3-").arg(shots).arg(screen.width()).arg(screen.height());
     QStringList faults;
     int shown = 0;
     for (const auto& view : views) {
@@ -210,7 +214,9 @@ void LayoutTest::everyViewFits()
         faults << faultsOf(tabs->currentWidget(), QString::fromUtf8(view.name));
         tabFaults(faults);
         if (!shots.isEmpty())
-            s.window->grab().save(prefix + QStringLiteral("%1-%2.png").arg(shown++, 2, 10, QLatin1Char('0')).arg(QString::fromUtf8(view.name)));
+            s.window->grab().save(prefix + QStringLiteral("%1-%2.png")
+                                               .arg(shown++, 2, 10, QLatin1Char('0'))
+                                               .arg(QString::fromUtf8(view.name)));
     }
     faults << faultsOf(s.find("Panel15"), QStringLiteral("Rychlé akce"));
     s.press(Qt::Key_8);
@@ -235,6 +241,56 @@ void LayoutTest::everyViewFits()
     for (const QString& fault : faults)
         qWarning("%s", qPrintable(fault));
     QVERIFY(faults.isEmpty());
+}
+
+void LayoutTest::compactFormsFollowTheRoom()
+{
+    Session s({640, 480});
+    s.start();
+    s.window->setGeometry(0, 0, 640, 480);
+    s.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+    s.press(Qt::Key_3);
+    QTest::qWait(20);
+    QWidget* page = s.window->tabs()->page(3);
+    const auto contents = [&](const char* band) {
+        return s.find(band)->findChild<QGroupBox*>();
+    };
+    const auto grip = [&](const char* band) {
+        return s.find(band)->findChild<qtui::VerticalCaption*>();
+    };
+    auto* strip = s.find<QPushButton>("Button33");
+    auto* bar = s.window->tabs()->pageControl()->bar();
+
+    // Narrow: small fonts, the factory's band folded, the strip's captions on two lines, the
+    // tabs compact.
+    QVERIFY(page->font().pixelSize() < 11);
+    QVERIFY(contents("CoolBand1")->isVisible());
+    QVERIFY(contents("CoolBand2")->isHidden());
+    QVERIFY(strip->text().contains(QLatin1Char('\n')));
+    QVERIFY(s.find("Panel15")->height() > 29);
+    QVERIFY(bar->compact());
+
+    // A click on the folded grip unfolds its band and folds the other.
+    QTest::mouseClick(grip("CoolBand2"), Qt::LeftButton);
+    QTest::qWait(20);
+    QVERIFY(contents("CoolBand1")->isHidden());
+    QVERIFY(contents("CoolBand2")->isVisible());
+    QStringList faults = faultsOf(page, QStringLiteral("Vylepšení továrny"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+    // Wide: everything back in its full form.
+    s.window->setGeometry(0, 0, 1280, 800);
+    QTest::qWait(50);
+    QCOMPARE(page->font().pixelSize(), 11);
+    QVERIFY(contents("CoolBand1")->isVisible());
+    QVERIFY(contents("CoolBand2")->isVisible());
+    QCOMPARE(strip->text(), QStringLiteral("Dov. z dolů(ruda)"));
+    QCOMPARE(s.find("Panel15")->height(), 29);
+    QVERIFY(!bar->compact());
+    s.press(Qt::Key_0);
+    QTest::qWait(20);
+    QCOMPARE(s.window->tabs()->page(0)->font().pixelSize(), 11);
 }
 
 QTEST_MAIN(LayoutTest)

@@ -10,6 +10,7 @@
 
 #include "Session.h"
 #include "qt/MapView.h"
+#include "qt/PriceListWindow.h"
 #include "qt/SplashWindow.h"
 #include "qt/TabPanel.h"
 #include "qt/Widgets.h"
@@ -281,6 +282,17 @@ void MainWindowTest::pauseKeepsTheWindowAndTheMap()
         QCOMPARE(QPoint(s.state().mapScrollX.scrollX(), s.state().mapScrollX.scrollY()), stored);
         QCOMPARE(QPoint(across->value(), down->value()), stored);
     }
+
+    // The price list hides the whole window and brings it back.
+    s.press(Qt::Key_8);
+    QTest::mouseClick(s.find("Button5"), Qt::LeftButton);
+    QVERIFY(!s.window->isVisible());
+    QTest::mouseClick(s.window->priceList()->findChild<QWidget*>(QStringLiteral("Button1")),
+                      Qt::LeftButton);
+    QVERIFY(s.window->isVisible());
+    QTest::qWait(20);
+    QCOMPARE(s.window->size(), screen);
+    QCOMPARE(QPoint(across->value(), down->value()), stored);
 }
 
 void MainWindowTest::closingAsksTheGame()

@@ -87,10 +87,12 @@ void QtHostTest::boxesShowTheirKind_data()
     const QStringList ok{QStringLiteral("OK")};
     const QStringList okCancel{QStringLiteral("OK"), QStringLiteral("Storno")};
     const QStringList yesNo{QStringLiteral("Ano"), QStringLiteral("Ne")};
-    QTest::newRow("plain") << BoxKind::Plain << int(QMessageBox::NoIcon) << ok << "OK" << Answer::Ok;
+    QTest::newRow("plain") << BoxKind::Plain << int(QMessageBox::NoIcon) << ok << "OK"
+                           << Answer::Ok;
     QTest::newRow("information") << BoxKind::Info << int(QMessageBox::Information) << ok << "OK"
                                  << Answer::Ok;
-    QTest::newRow("error") << BoxKind::Error << int(QMessageBox::Critical) << ok << "OK" << Answer::Ok;
+    QTest::newRow("error") << BoxKind::Error << int(QMessageBox::Critical) << ok << "OK"
+                           << Answer::Ok;
     QTest::newRow("confirmation, OK") << BoxKind::Confirm << int(QMessageBox::Question) << okCancel
                                       << "OK" << Answer::Ok;
     QTest::newRow("confirmation, Storno") << BoxKind::Confirm << int(QMessageBox::Question)
@@ -135,7 +137,8 @@ void QtHostTest::missingFilesAskInAnErrorBox()
     QCOMPARE(answerer.seen[0].icon, QMessageBox::NoIcon);
     QVERIFY(answerer.seen[0].text.startsWith(QStringLiteral("Nenalezeno: ")));
     QCOMPARE(answerer.seen[1].icon, QMessageBox::Critical);
-    QCOMPARE(answerer.seen[1].buttons, QStringList({QStringLiteral("OK"), QStringLiteral("Storno")}));
+    QCOMPARE(answerer.seen[1].buttons,
+             QStringList({QStringLiteral("OK"), QStringLiteral("Storno")}));
     QVERIFY(answerer.seen[1].text.startsWith(
         QStringLiteral("Nebyly nalezeny všechny soubory potřebné k chodu!\n")));
     // Storno goes on with the game.
