@@ -10,6 +10,7 @@
 #include "state/MessageState.h"
 #include "state/Number.h"
 #include "state/SettingsState.h"
+#include "ui/MessageLog.h"
 #include "state/StatementState.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
@@ -91,9 +92,8 @@ void showCargoAndCounters(Game& game)
         s.cargo.cargoUnit = "Kusů";
     s.view.loadTrailerText.setCaption(s.cargo.loadTrailerType);
     s.view.pileTrailerText.setCaption(s.cargo.pileTrailerType);
-    const auto& log = s.messages.messageLog.lines();
-    const auto notices = std::count(log.begin(), log.end(), "<>");
-    s.view.messagesTab.setCaption("Zprá&vy(" + formatNumber(notices) + ")");
+    const std::size_t notices = s.messages.messageLog.count(ui::kNoticeStart);
+    s.view.messagesTab.setCaption("Zprá&vy(" + formatNumber(static_cast<std::int64_t>(notices)) + ")");
     s.view.fineLimitText.setNum(s.vehicle.fineMoveLimit);
     s.view.fineCounterText.setNum(s.vehicle.fineMoveCounter);
 }

@@ -209,6 +209,17 @@ void Memo::erase(std::size_t index)
     touch();
 }
 
+std::size_t Memo::count(const std::string& line) const
+{
+    if (!countValid_ || countedRevision_ != revision() || countedLine_ != line) {
+        counted_ = static_cast<std::size_t>(std::count(lines_.begin(), lines_.end(), line));
+        countedLine_ = line;
+        countedRevision_ = revision();
+        countValid_ = true;
+    }
+    return counted_;
+}
+
 void Memo::eraseFirst(std::size_t count)
 {
     if (count == 0 || lines_.empty())

@@ -143,9 +143,16 @@ public:
     // Removes the first count lines (all of them when there are fewer).
     void eraseFirst(std::size_t count);
     void clear() { setLines({}); }
+    // How many lines are exactly this text. The count is remembered until the lines change, so
+    // a refresh that asks many times a second costs nothing while a long log stays as it is.
+    std::size_t count(const std::string& line) const;
 
 private:
     std::vector<std::string> lines_;
+    mutable std::string countedLine_;
+    mutable std::uint32_t countedRevision_ = 0;
+    mutable std::size_t counted_ = 0;
+    mutable bool countValid_ = false;
 };
 
 // The scrolling map: its scroll position, kept within the range the view allows.
