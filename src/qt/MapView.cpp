@@ -406,7 +406,7 @@ void MapView::build()
     for (const auto& mark : marks)
         bindPicture(mirror_, mark.picture, mapPicture(c, mark.x, mark.y));
 
-    // Each mine: its name above the place, which buys the mine when clicked, a "+" beside it,
+    // Each mine: its name above the place, which buys the mine when clicked, a "+" before it,
     // and its stocks beside the place (ore above peat).
     const struct {
         state::Element& name;
@@ -436,7 +436,7 @@ void MapView::build()
         if (mine.plus) {
             QPushButton* plus = commandButton(mirror_, mine.plus, "+", c);
             plus->setFixedSize(16, 16);
-            plus->move(mine.x + 36, mine.y - 17);
+            plus->move(mine.x - 18, mine.y - 17);
         }
         bindGauge(mirror_, mine.stock, mapGauge(c, mine.x + 53, mine.y + 8));
         if (mine.peat)
@@ -573,16 +573,19 @@ void MapView::buildFactoryPanel()
     }
 
     QGroupBox* mode = radioGroup(mirror_, s.factory.productionMode, "RadioGroup2Click", panel);
-    mode->setGeometry(180, 120, 226, 60);
+    mode->setGeometry(178, 120, 228, 60);
+    // The longest choice fits the panel's width only in the smallest font.
     QFont items = font;
-    items.setPixelSize(9);
+    items.setPixelSize(8);
     for (QWidget* item : mode->findChildren<QRadioButton*>())
         item->setFont(items);
     auto* note = new QLabel(
         QStringLiteral("Zaškrtnutá výroba se provádí. Při naplnění skladu je nutno výrobu změnit."),
         panel);
     note->setWordWrap(true);
-    note->setFont(items);
+    QFont small = font;
+    small.setPixelSize(9);
+    note->setFont(small);
     note->setGeometry(180, 181, 226, 26);
 }
 
