@@ -1,6 +1,9 @@
-// The tab "Informace": the date, the game speed, the positions on the map and the price list.
+// The tab "Informace": the date, the game speed, the positions on the map, the price list and
+// the mines' performance.
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "core/Game.h"
@@ -10,6 +13,8 @@
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
 #include "state/ClockState.h"
+#include "state/MineState.h"
+#include "state/ViewState.h"
 
 namespace qtui {
 namespace {
@@ -17,6 +22,81 @@ namespace {
 constexpr const char* kSpeedHint =
     "Udává rychlost času: normální, \r\ndvojnásobné, pětinásobné\r\nnebo desetinásobné "
     "zrychlení\r\nnebo zastavení.";
+
+// A mine's box: its name over the power and, for the ore mines, the efficiency below it.
+QFrame* mineBox(Mirror& mirror, const char* name, const state::Element& power,
+                const state::Element* efficiency, QWidget* parent)
+{
+    auto* box = new QFrame(parent);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(3, 1, 3, 1);
+    column->setSpacing(0);
+    column->addWidget(captionLabel(name, box), 0, Qt::AlignHCenter);
+    for (const state::Element* figure : {&power, efficiency}) {
+        if (!figure)
+            continue;
+        auto* label = new QLabel(box);
+        emphasise(label, Emphasis::Bold);
+        bindAmount(mirror, *figure, label, QStringLiteral("%"));
+        column->addWidget(label, 0, Qt::AlignHCenter);
+    }
+    column->addStretch(1);
+    return box;
+}
+
+QPushButton* pageButton(Mirror& mirror, const char* element, const char* caption,
+                        QWidget* parent)
+{
+    QPushButton* button = commandButton(mirror, element, caption, parent);
+    button->setFixedWidth(26);
+    return button;
+}
+
+// The group of mine performance: the four ore mines, or on demand the second page with the well
+// and the coal mine.
+QGroupBox* minePerformance(Mirror& mirror, QWidget* parent)
+{
+    state::GameState& s = mirror.state();
+    const state::MineState& m = s.mines;
+    auto* group = new QGroupBox(QStringLiteral("Doly - výkon a účinnost"), parent);
+    group->setToolTip(
+        QStringLiteral("Doly - výkon a účinnost(těžba a následné oddělení suroviny od zeminy)"));
+    auto* pages = new QHBoxLayout(group);
+    pages->setContentsMargins(3, 0, 3, 2);
+
+    auto* first = new QWidget(group);
+    auto* firstRow = new QHBoxLayout(first);
+    firstRow->setContentsMargins(0, 0, 0, 0);
+    firstRow->setSpacing(2);
+    firstRow->addWidget(mineBox(mirror, "Zlatý", m.goldMinePower, &m.goldMineEfficiency, first));
+    firstRow->addWidget(
+        mineBox(mirror, "Stříbrný", m.silverMinePower, &m.silverMineEfficiency, first));
+    firstRow->addWidget(
+        mineBox(mirror, "Bauxitový", m.bauxiteMinePower, &m.bauxiteMineEfficiency, first));
+    firstRow->addWidget(mineBox(mirror, "Železný", m.ironMinePower, &m.ironMineEfficiency, first));
+    firstRow->addWidget(pageButton(mirror, "Button34", ">>", first), 0, Qt::AlignBottom);
+
+    auto* second = new QWidget(group);
+    auto* secondRow = new QHBoxLayout(second);
+    secondRow->setContentsMargins(0, 0, 0, 0);
+    secondRow->setSpacing(2);
+    secondRow->addWidget(mineBox(mirror, "Vodní vrt", m.wellEfficiency, nullptr, second));
+    secondRow->addWidget(mineBox(mirror, "Uhelný důl", m.coalMinePower, nullptr, second));
+    secondRow->addStretch(1);
+    secondRow->addWidget(pageButton(mirror, "Button35", "<<", second), 0, Qt::AlignBottom);
+    const state::Element& page2 = s.view.minePerformancePage2;
+    second->setObjectName(QString::fromStdString(page2.name()));
+    // One page at a time: the second takes the place of the first while it is shown.
+    mirror.bind(page2, [&page2, first, second] {
+        first->setVisible(!page2.visible());
+        second->setVisible(page2.visible());
+    });
+
+    pages->addWidget(first);
+    pages->addWidget(second);
+    return group;
+}
 
 }  // namespace
 
@@ -70,6 +150,7 @@ void buildInformationPage(Mirror& mirror, QWidget* page)
     }
     commands->addStretch(1);
     row->addLayout(commands);
+    row->addWidget(minePerformance(mirror, page));
     row->addStretch(1);
 }
 

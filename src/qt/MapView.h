@@ -30,11 +30,16 @@ public:
     MapCanvas* canvas() const { return canvas_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void build();
+    void buildFactoryPanel();
+    // Follows the mouse over the map and everything on it.
+    void trackMouse(QWidget* widget);
+    void hoverAt(QPoint point);
     void scrolledByPlayer();
     void tellRange();
 

@@ -73,6 +73,15 @@ void Mirror::click(std::string_view element)
     afterInput();
 }
 
+bool Mirror::hover(std::string_view element)
+{
+    // Most elements ignore the mouse passing over them; only an answer needs the widgets updated.
+    if (!app::hoverElement(game_, element))
+        return false;
+    afterInput();
+    return true;
+}
+
 bool Mirror::key(std::string_view key)
 {
     const bool handled = app::pressKey(game_, key);

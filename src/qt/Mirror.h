@@ -54,6 +54,8 @@ public:
     bool flushing() const { return flushing_; }
 
     void click(std::string_view element);
+    // The mouse is over the element; true when the element answers that.
+    bool hover(std::string_view element);
     bool key(std::string_view key);
     void run(const char* entry, const std::function<void()>& action);
     // Runs after every input from the player, once the widgets are up to date; the clock uses

@@ -159,6 +159,8 @@ TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
         pages_->addTab(page, QString());
     }
     buildVehiclePage(mirror_, page(ui::kVehicleTab));
+    buildStocksPage(mirror_, page(ui::kStocksTab));
+    buildExportPage(mirror_, page(ui::kExportTab));
     buildUpgradesPage(mirror_, page(ui::kUpgradesTab));
     buildInformationPage(mirror_, page(ui::kInformationTab));
     buildMessagesPage(page(ui::kMessagesTab));
@@ -265,8 +267,27 @@ void TabPanel::buildMessagesPage(QWidget* page)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* log = new QPlainTextEdit(page);
     log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout->addWidget(log);
+    layout->addWidget(log, 1);
     bindMemo(mirror_, mirror_.state().messages.messageLog, log, Follow::End);
+    auto* buttons = new QVBoxLayout;
+    buttons->setContentsMargins(2, 2, 2, 2);
+    buttons->setSpacing(2);
+    const struct {
+        const char* element;
+        const char* caption;
+        const char* hint;
+    } commands[] = {
+        {"Panel10", "Smazat první", "Smaže první zprávu"},
+        {"Panel11", "Smazat vše", "Smaže všechny zprávy"},
+    };
+    for (const auto& command : commands) {
+        QPushButton* button = commandButton(mirror_, command.element, command.caption, page);
+        button->setToolTip(QString::fromUtf8(command.hint));
+        fitWidthToText(button, 80);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
 }
 
 void TabPanel::buildMenuPage(QWidget* page)

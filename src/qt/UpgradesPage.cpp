@@ -13,6 +13,7 @@
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
+#include "state/FactoryState.h"
 #include "state/UpgradePriceState.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
@@ -113,6 +114,22 @@ QPushButton* offerButton(Mirror& mirror, const state::Element& offer, QWidget* p
     return button;
 }
 
+// The power stations: the caption of Button32 is how many can still be built.
+QPushButton* stationButton(Mirror& mirror, const state::Element& left, QWidget* parent)
+{
+    QPushButton* button = commandButton(mirror, left.name().c_str(), "", parent);
+    button->setFixedWidth(78);
+    mirror.bind(left, [&left, button] {
+        const bool onSale = !left.is("0");
+        const QString count = QString::fromStdString(left.caption());
+        button->setText(onSale ? QStringLiteral("Koupit (%1)").arg(count)
+                               : QStringLiteral("Koupeno"));
+        button->setEnabled(onSale && left.enabled());
+        button->setVisible(left.visible());
+    });
+    return button;
+}
+
 QLabel* moneyLabel(Mirror& mirror, const state::Element& money, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -188,10 +205,47 @@ QGroupBox* factoryUpgrades(Mirror& mirror, QWidget* parent)
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(4, 0, 4, 1);
     column->setSpacing(1);
-    QHBoxLayout* money = addRow(column);
-    money->addWidget(captionLabel("Peníze:", group));
-    money->addWidget(moneyLabel(mirror, mirror.state().view.factoryMoney, group));
-    money->addStretch(1);
+    state::GameState& s = mirror.state();
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(1);
+    const struct {
+        const char* caption;
+        const state::Element& price;
+        const state::Element& offer;
+    } connections[] = {
+        {"Vodovodní přípojka:", s.upgradePrices.waterConnectionPrice,
+         s.factory.waterConnectionButton},
+        {"Přípojka elektřiny:", s.upgradePrices.electricityConnectionPrice,
+         s.factory.electricityConnectionButton},
+    };
+    int row = 0;
+    for (const auto& connection : connections) {
+        grid->addWidget(captionLabel(connection.caption, group), row, 0);
+        auto* price = new QLabel(group);
+        price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bindAmount(mirror, connection.price, price, kCrowns);
+        grid->addWidget(price, row, 1);
+        grid->addWidget(offerButton(mirror, connection.offer, group), row, 2);
+        ++row;
+    }
+    grid->addWidget(new QLabel(multiLine("Výrobní stanice\r\nelektrického proudu:"), group), 0, 3);
+    auto* price = new QLabel(group);
+    price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bindAmount(mirror, s.upgradePrices.powerStationPrice, price, kCrowns);
+    grid->addWidget(price, 0, 4);
+    grid->addWidget(stationButton(mirror, s.factory.powerStationsLeft, group), 0, 5);
+    grid->addWidget(captionLabel("Elektrické stanice:", group), 1, 3);
+    auto* stations = new QLabel(group);
+    emphasise(stations, Emphasis::Bold);
+    bindLabel(mirror, s.factory.powerStationCount, stations);
+    grid->addWidget(stations, 1, 4, Qt::AlignRight);
+    grid->addWidget(captionLabel("Peníze:", group), 0, 6);
+    grid->addWidget(moneyLabel(mirror, s.view.factoryMoney, group), 1, 6, Qt::AlignTop);
+    grid->setColumnStretch(7, 1);
+    for (int line = 0; line < 2; ++line)
+        grid->setRowMinimumHeight(line, kRowHeight + 2);
+    column->addLayout(grid);
     column->addStretch(1);
     return group;
 }

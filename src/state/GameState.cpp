@@ -68,6 +68,10 @@ GameState::GameState()
     factory.factoryLamp.setFontColour(kDarkRed);
     view.chanceTab.setVisible(false);
     view.trailerGroup.setVisible(false);
+    // The panels opened by the mouse and the second page of mine performance start closed.
+    for (Element* panel : {&view.factoryPanel, &view.productionModePanel,
+                           &view.outputSelectionPanel, &view.minePerformancePage2})
+        panel->setVisible(false);
     priceList.priceListWindow.setVisible(false);
     // The price fields are read-only until the cheat window unlocks them.
     for (Element* field : priceListElements.all())

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "ui/MapPanels.h"
 #include "ui/MessageLog.h"
 #include "ui/PriceList.h"
 #include "ui/Settings.h"
@@ -35,8 +36,13 @@ constexpr std::array kOtherClicks{
     Binding{"CheckBox2", Zvukmen1Click},
     Binding{"CheckBox4", Panrychakmen1Click},
     Binding{"CheckBox8", Zobpouikkaretmen1Click},
+    Binding{"CheckBox3", Vezassur1Click},
     Binding{"Panel10", Panel9Click},
     Binding{"Panel11", Panel10Click},
+    Binding{"Panel7", Panel7Click},
+    Binding{"Panel17", Panel17Click},
+    Binding{"Button34", Button34Click},
+    Binding{"Button35", Button35Click},
 };
 
 constexpr std::array kOtherKeys{
@@ -48,6 +54,19 @@ constexpr std::array kOtherKeys{
     Binding{"Ctrl+1", Vezassur1Click},
     Binding{"Alt+1", prodsur1Click},
     Binding{"I", Reprodukcezprv1Click},
+};
+
+// Moving the mouse over the map opens and closes the factory's panels.
+constexpr std::array kHovers{
+    Binding{"Image1", Image1Hover},
+    Binding{"ScrollBox1", mapBackgroundHover},
+    Binding{"Image0", mapBackgroundHover},
+    Binding{"Image10", Image10Hover},
+    Binding{"Image11", Image11Hover},
+    Binding{"Panel5", factoryPanelHover},
+    Binding{"Image6", factoryPanelHover},
+    Binding{"Image7", factoryPanelHover},
+    Binding{"Image8", factoryPanelHover},
 };
 
 // A right click on the tab strip collapses the tab panel to its row of tabs.
@@ -76,7 +95,8 @@ constexpr auto kKeys =
 
 const core::Registrations& registrations()
 {
-    static constexpr core::Registrations kRegistrations{kClicks, kKeys, {}, {}, kRightClicks};
+    static constexpr core::Registrations kRegistrations{kClicks,       kKeys, {}, {},
+                                                        kRightClicks, kHovers};
     return kRegistrations;
 }
 

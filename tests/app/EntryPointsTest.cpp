@@ -39,7 +39,7 @@ TEST(EntryPoints, EachMouseActionHasItsOwnCommands)
 
     EXPECT_FALSE(app::doubleClickElement(t.game(), "Button12"));
     EXPECT_FALSE(app::rightClickElement(t.game(), "Label240"));
-    EXPECT_FALSE(app::hoverElement(t.game(), "Image1"));
+    EXPECT_FALSE(app::hoverElement(t.game(), "Label240"));
     EXPECT_EQ(t.events(), "");
 }
 

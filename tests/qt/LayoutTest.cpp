@@ -179,6 +179,12 @@ void LayoutTest::everyViewFits()
         {"Daně", key(Qt::Key_6), 4},
         {"Bankovní výkaz", key(Qt::Key_7), 5},
         {"Informace", key(Qt::Key_8), 6},
+        {"Informace, vrt a uhelný důl",
+         [&s] {
+             s.press(Qt::Key_8);
+             QTest::mouseClick(s.find("Button34"), Qt::LeftButton);
+         },
+         6},
         {"Zprávy", key(Qt::Key_9), 7},
         {"Služby", [tabs] { tabs->setCurrentIndex(8); }, 8},
         {"Menu", key(Qt::Key_F10), 9},

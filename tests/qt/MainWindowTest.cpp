@@ -1,6 +1,8 @@
 // The main window and the splash on the offscreen platform, started with a new game: the
 // widgets must show the state, and keys, clicks and scrolls must reach the game.
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -31,6 +33,8 @@ private slots:
     void keysReachTheGame();
     void tabsAndSettingsGoThroughTheGame();
     void mapScrollIsTheGames();
+    void minesAreBoughtOnTheMap();
+    void factoryPanelFollowsTheMouse();
     void pauseRevealsTheBanner();
     void pauseKeepsTheWindowAndTheMap_data();
     void pauseKeepsTheWindowAndTheMap();
@@ -199,6 +203,57 @@ void MainWindowTest::tabsAndSettingsGoThroughTheGame()
     QVERIFY(s.find("Memo3")->isVisible());
     QTest::mouseClick(helpPanel, Qt::LeftButton);
     QVERIFY(!s.find("Memo3")->isVisible());
+}
+
+void MainWindowTest::minesAreBoughtOnTheMap()
+{
+    Session s;
+    s.play();
+    state::GameState& st = s.state();
+    s.change([&] { st.finance.money.setNum(100000); });
+    // Gold needs the other three ore mines first; bauxite has no such need.
+    QTest::mouseClick(s.find("Label4"), Qt::LeftButton);
+    QVERIFY(st.mines.goldMineOwned.fontColour() != state::kBlue);
+    auto* bauxite = s.find<QLabel>("Label6");
+    QTest::mouseClick(bauxite, Qt::LeftButton);
+    QCOMPARE(st.mines.bauxiteMineOwned.fontColour(), state::kBlue);
+    QCOMPARE(textColour(bauxite), QColor(0, 0, 255));
+
+    QTest::mouseClick(s.find("Button17"), Qt::LeftButton);
+    QCOMPARE(st.mines.ironMineEfficiency.num(), 50);
+    // The well's name buys nothing.
+    QVERIFY(s.find<QLabel>("Label42")->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void MainWindowTest::factoryPanelFollowsTheMouse()
+{
+    Session s;
+    s.play();
+    const state::ViewState& view = s.state().view;
+    QWidget* map = s.find("Image0");
+    const auto moveTo = [map](QPoint point) {
+        QMouseEvent move(QEvent::MouseMove, point, map->mapToGlobal(point), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(map, &move);
+    };
+    auto* panel = s.find("Panel5");
+    QVERIFY(panel->isHidden());
+    moveTo({500, 275});
+    QVERIFY(view.factoryPanel.visible());
+    QVERIFY(!panel->isHidden());
+    QCOMPARE(panel->geometry(), QRect(311, 56, 410, 209));
+    QCOMPARE(s.find("MdArrow1")->geometry(), QRect(179, 43, 50, 25));
+
+    // Inside the panel the production picture opens its explanation; the panel's groups close it.
+    moveTo({311 + 185, 56 + 93});
+    QVERIFY(view.productionModePanel.visible());
+    moveTo({311 + 60, 56 + 40});
+    QVERIFY(!view.productionModePanel.visible());
+    QVERIFY(view.factoryPanel.visible());
+
+    moveTo({100, 420});
+    QVERIFY(!view.factoryPanel.visible());
+    QVERIFY(panel->isHidden());
 }
 
 void MainWindowTest::mapScrollIsTheGames()

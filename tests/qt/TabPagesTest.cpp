@@ -2,6 +2,7 @@
 // window: what they show comes from the state, and every click and key goes through the game.
 #include <functional>
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QSlider>
 
 #include "Session.h"
+#include "qt/Widgets.h"
 #include "qt/PriceListWindow.h"
 #include "qt/TabPanel.h"
 #include "state/AllState.h"
@@ -44,6 +46,10 @@ private slots:
     void haulModeIsChosenByTheGame();
     void upgradeButtonsBuy();
     void informationPageCommands();
+    void exportPageFollowsTheState();
+    void stocksPageChoosesThroughTheGame();
+    void factoryUpgradesBuy();
+    void messageButtonsDeleteMessages();
     void priceListStandsInForTheMainWindow();
     void priceFieldTakesOnlyWholeNumbers();
 };
@@ -214,6 +220,106 @@ void TabPagesTest::informationPageCommands()
     QVERIFY(s.log.str().find("Osa X :23Osa Y:272") != std::string::npos);
     QTest::mouseClick(s.find("Button11"), Qt::LeftButton);
     QVERIFY(s.log.str().find("Továrna      : Osa X : 472") != std::string::npos);
+
+    // The mines' performance: power over efficiency; the well and the coal mine on demand.
+    QCOMPARE(s.find<QLabel>("Label117")->text(), QStringLiteral("100%"));
+    QCOMPARE(s.find<QLabel>("Label120")->text(), QStringLiteral("40%"));
+    auto* second = s.find("Panel8");
+    QVERIFY(second->isHidden());
+    QTest::mouseClick(s.find("Button34"), Qt::LeftButton);
+    QVERIFY(s.state().view.minePerformancePage2.visible());
+    QVERIFY(!second->isHidden());
+    QCOMPARE(s.find<QLabel>("Label122")->text(), QStringLiteral("60%"));
+    QTest::mouseClick(s.find("Button35"), Qt::LeftButton);
+    QVERIFY(second->isHidden());
+}
+
+void TabPagesTest::exportPageFollowsTheState()
+{
+    Session s;
+    s.play();
+    state::ExportState& e = s.state().exports;
+    s.change([&] {
+        e.coalExportFrequency.setValue(1234);
+        e.coalExportRating.setCaption("Nízký");
+        e.coalExportRating.setFontColour(state::kRed);
+    });
+    auto* gauge = s.find<qtui::GaugeBar>("Gauge37");
+    QCOMPARE(gauge->value(), 1234);
+    QCOMPARE(gauge->maximum(), 100000);
+    auto* rating = s.find<QLabel>("Label194");
+    QCOMPARE(rating->text(), QStringLiteral("Nízký"));
+    QCOMPARE(rating->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void TabPagesTest::stocksPageChoosesThroughTheGame()
+{
+    Session s;
+    s.play();
+    state::GameState& st = s.state();
+    s.press(Qt::Key_1);
+    QCOMPARE(s.find<QGroupBox>("GroupBox5")->title(), text(st.view.stocksGroup.caption()));
+
+    auto* all = s.find<QCheckBox>("CheckBox3");
+    const bool wasAll = st.settings.stockViewAll.checked();
+    clickItem(all);
+    QCOMPARE(st.settings.stockViewAll.checked(), !wasAll);
+    QCOMPARE(all->isChecked(), !wasAll);
+
+    const QList<QRadioButton*> items =
+        s.find<QGroupBox>("RadioGroup3")->findChildren<QRadioButton*>();
+    QCOMPARE(items.size(), 2);
+    clickItem(items[1]);
+    QCOMPARE(st.settings.stockView.index(), 1);
+    QVERIFY(items[1]->isChecked() && !items[0]->isChecked());
+
+    // A row in the colour of button faces vanishes into the group's background; red shows.
+    s.change([&] {
+        st.stocks.coalStockName.setFontColour(state::kButtonFace);
+        st.stocks.slagStockName.setFontColour(state::kRed);
+    });
+    const QColor background = s.find<QGroupBox>("GroupBox5")->palette().color(QPalette::Window);
+    QCOMPARE(s.find<QLabel>("StockName14")->palette().color(QPalette::WindowText), background);
+    QCOMPARE(s.find<QLabel>("StockName15")->palette().color(QPalette::WindowText),
+             QColor(Qt::red));
+}
+
+void TabPagesTest::factoryUpgradesBuy()
+{
+    Session s;
+    s.play();
+    state::GameState& st = s.state();
+    s.press(Qt::Key_3);
+    QCOMPARE(s.find<QLabel>("Label67")->text(), QStringLiteral("31000 Kč"));
+    auto* water = s.find<QPushButton>("Button25");
+    QCOMPARE(water->text(), QStringLiteral("Koupit"));
+    s.change([&] { st.finance.money.setNum(200000); });
+    QTest::mouseClick(water, Qt::LeftButton);
+    QVERIFY(st.factory.waterConnectionButton.is("0"));
+    QCOMPARE(water->text(), QStringLiteral("Koupeno"));
+    QVERIFY(!water->isEnabled());
+
+    // A power station counts down what is left and up what stands.
+    auto* station = s.find<QPushButton>("Button32");
+    QCOMPARE(station->text(), QStringLiteral("Koupit (1)"));
+    QTest::mouseClick(station, Qt::LeftButton);
+    QCOMPARE(s.find<QLabel>("Label210")->text(), QStringLiteral("1"));
+    QCOMPARE(station->text(), QStringLiteral("Koupeno"));
+    QVERIFY(!station->isEnabled());
+}
+
+void TabPagesTest::messageButtonsDeleteMessages()
+{
+    Session s;
+    s.play();
+    s.press(Qt::Key_9);
+    s.change([&] { s.state().messages.messageLog.setLines({"a", "</>", "b", "</>"}); });
+    auto* first = s.find<QPushButton>("Panel10");
+    QCOMPARE(first->toolTip(), QStringLiteral("Smaže první zprávu"));
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(s.state().messages.messageLog.lines(), (std::vector<std::string>{"b", "</>"}));
+    QTest::mouseClick(s.find("Panel11"), Qt::LeftButton);
+    QVERIFY(s.state().messages.messageLog.lines().empty());
 }
 
 void TabPagesTest::priceListStandsInForTheMainWindow()
