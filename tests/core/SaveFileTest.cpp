@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -12,6 +13,7 @@
 
 #include "core/Cp1250.h"
 #include "core/SaveFile.h"
+#include "support/SaveContents.h"
 #include "support/TestGame.h"
 
 using testing_support::TestGame;
@@ -122,28 +124,23 @@ TEST(AtomicSave, SurvivesAThousandKills)
 {
     TestGame t(false);
     const std::string file = (t.dir() / "hra.TRV").string();
-    const std::string older = "A" + std::string(60000, 'a');
-    const std::string newer = "B" + std::string(90000, 'b');
-    ASSERT_EQ(core::writeFileAtomically(file, older), "");
-
+    const std::string& older = testing_support::kOlderSave();
+    const std::string& newer = testing_support::kNewerSave();
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(core::writeFileAtomically(file, older), "");
     const auto once = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - start);
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<long> delay(0, std::max<long>(200, 3 * once.count()));
+    std::uniform_int_distribution<long> delay(0, std::max<long>(500, 4 * once.count()));
 
     int sawOlder = 0;
     int sawNewer = 0;
     int strays = 0;
+    char* const args[] = {const_cast<char*>(TARVIK_SAVE_WRITER), const_cast<char*>(file.c_str()),
+                          nullptr};
     for (int kill = 0; kill < 1000; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (unsigned i = 0;; ++i)
-                if (!core::writeFileAtomically(file, i % 2 == 0 ? newer : older).empty())
-                    ::_exit(1);
-        }
+        pid_t child = 0;
+        ASSERT_EQ(::posix_spawn(&child, args[0], nullptr, nullptr, args, environ), 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;
