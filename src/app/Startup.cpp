@@ -132,7 +132,7 @@ void overenisouboru1Click(Game& game)
 
     if (game.filesMissing == 1) {
         game.playSound("Varovani.WAV");
-        if (game.box(core::BoxKind::Confirm, kFilesMissingQuestion) == core::Answer::Ok)
+        if (game.box(core::BoxKind::ErrorQuestion, kFilesMissingQuestion) == core::Answer::Ok)
             game.quit();
     }
     if (!game.ending)

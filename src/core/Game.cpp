@@ -76,7 +76,7 @@ Answer Game::box(BoxKind kind, const std::string& text)
         title = "Chyba";
     else if (kind == BoxKind::Info)
         title = "Informace";
-    else if (kind == BoxKind::Confirm || kind == BoxKind::YesNo)
+    else if (kind != BoxKind::Plain)
         title = "Potvrzení";
     const Answer answer = host_.showBox(kind, title, text);
     --openBoxes_;

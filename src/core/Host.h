@@ -5,7 +5,8 @@
 
 namespace core {
 
-enum class BoxKind { Plain, Info, Error, Confirm, YesNo };
+// ErrorQuestion is an error box that asks, with OK and Cancel; it is answered as Confirm is.
+enum class BoxKind { Plain, Info, Error, Confirm, YesNo, ErrorQuestion };
 enum class Answer { Ok, Cancel, Yes, No };
 
 // An open or save dialog for saved games.

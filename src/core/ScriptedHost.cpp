@@ -11,7 +11,8 @@ const char* kindName(BoxKind kind)
     case BoxKind::Plain: return "plain";
     case BoxKind::Info: return "info";
     case BoxKind::Error: return "error";
-    case BoxKind::Confirm: return "confirm";
+    case BoxKind::Confirm:
+    case BoxKind::ErrorQuestion: return "confirm";
     case BoxKind::YesNo: return "yesno";
     }
     return "plain";
@@ -32,7 +33,8 @@ std::string oneLine(const std::string& text)
 bool fits(BoxKind kind, Answer answer)
 {
     switch (kind) {
-    case BoxKind::Confirm: return answer == Answer::Ok || answer == Answer::Cancel;
+    case BoxKind::Confirm:
+    case BoxKind::ErrorQuestion: return answer == Answer::Ok || answer == Answer::Cancel;
     case BoxKind::YesNo: return answer == Answer::Yes || answer == Answer::No;
     default: return false;  // a box with OK alone asks nothing
     }
@@ -82,7 +84,7 @@ Answer ScriptedHost::showBox(BoxKind kind, const std::string& title, const std::
         replies_.erase(reply);
         return answer;
     }
-    if (kind == BoxKind::Confirm)
+    if (kind == BoxKind::Confirm || kind == BoxKind::ErrorQuestion)
         return Answer::Cancel;
     if (kind == BoxKind::YesNo)
         return Answer::No;

@@ -9,6 +9,7 @@
 
 #include "core/Game.h"
 #include "qt/ClockDriver.h"
+#include "qt/EndSignals.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
 #include "qt/SplashWindow.h"
@@ -23,8 +24,12 @@ int runGame(QApplication& application)
     if (qtTexts.load(QLocale(QLocale::Czech, QLocale::Czechia), QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
+    EndSignals endSignals;
     QtHost host;
     core::Game game(host, QCoreApplication::applicationDirPath().toStdString());
+    // The system asks the program to end: it ends at once, without the question about saving,
+    // also while a box or a dialog is open (their event loops end with the application's).
+    QObject::connect(&endSignals, &EndSignals::received, [&game] { game.quit(); });
 
     QApplication::setWindowIcon(
         QIcon(QString::fromStdString(game.path("Tarvik\\Ikony\\tarvik.png").string())));
@@ -37,7 +42,6 @@ int runGame(QApplication& application)
     auto* splash = new SplashWindow(game);
     QObject::connect(splash, &SplashWindow::ticked, &window, &MainWindow::flush);
     splash->show();
-    application.setApplicationDisplayName(QString::fromLatin1(core::kApplicationTitle));
 
     app::beginPlay(game);
     window.flush();

@@ -1,7 +1,5 @@
 #include "qt/BannerView.h"
 
-#include <QVBoxLayout>
-
 #include "core/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
@@ -10,37 +8,70 @@
 #include "state/ViewState.h"
 
 namespace qtui {
+namespace {
 
-BannerView::BannerView(Mirror& mirror, QWidget* parent) : QWidget(parent)
+// The banner at full size: the picture, then the caption's box and its font.
+constexpr QSize kPicture(778, 361);
+constexpr QSize kCaption(777, 201);
+constexpr int kCaptionFont = 171;
+
+}  // namespace
+
+BannerView::BannerView(Mirror& mirror, QWidget* parent)
+    : QWidget(parent), picture_(new PictureBox(this, PictureBox::Fit::Shrink)),
+      caption_(new ClickLabel(this)), hint_(new QLabel(this))
 {
     state::GameState& s = mirror.state();
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addStretch(1);
+    bindPicture(mirror, s.view.bannerPicture, picture_);
 
-    auto* picture = new PictureBox(this, PictureBox::Fit::Centre);
-    picture->setFixedSize(778, 361);
-    column->addWidget(picture, 0, Qt::AlignHCenter);
-    bindPicture(mirror, s.view.bannerPicture, picture);
-
-    auto* caption = new ClickLabel(this);
-    caption->setFixedSize(777, 201);
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setCursor(Qt::PointingHandCursor);
-    QFont big = caption->font();
-    big.setPixelSize(171);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setCursor(Qt::PointingHandCursor);
+    QFont big = caption_->font();
+    big.setPixelSize(kCaptionFont);
     big.setBold(true);
-    caption->setFont(big);
-    column->addWidget(caption, 0, Qt::AlignHCenter);
-    bindLabel(mirror, s.clock.bannerText, caption);
-    connect(caption, &ClickLabel::clicked, this, [&mirror] { mirror.click("Label285"); });
+    caption_->setFont(big);
+    bindLabel(mirror, s.clock.bannerText, caption_);
+    connect(caption_, &ClickLabel::clicked, this, [&mirror] { mirror.click("Label285"); });
 
-    auto* hint = new QLabel(this);
-    hint->setAlignment(Qt::AlignCenter);
-    column->addWidget(hint, 0, Qt::AlignHCenter);
-    bindLabel(mirror, s.view.bannerHint, hint);
-    column->addStretch(1);
+    hint_->setAlignment(Qt::AlignCenter);
+    bindLabel(mirror, s.view.bannerHint, hint_);
+    // A new text sizes its label to fit; the banner places the labels again after it.
+    mirror.bind(s.clock.bannerText, [this] { place(); });
+    mirror.bind(s.view.bannerHint, [this] { place(); });
+}
+
+QSize BannerView::sizeHint() const
+{
+    return {kPicture.width(), kPicture.height() + kCaption.height() + hint_->sizeHint().height()};
+}
+
+void BannerView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void BannerView::place()
+{
+    // The hint keeps its size; the picture and the caption take a common scale that fits the
+    // rest, never above their own size. The whole stands in the middle.
+    const int hintHeight = hint_->sizeHint().height();
+    const qreal scale = qBound(0.0,
+                               qMin(qreal(width()) / kPicture.width(),
+                                    qreal(height() - hintHeight)
+                                        / (kPicture.height() + kCaption.height())),
+                               1.0);
+    const QSize picture = (QSizeF(kPicture) * scale).toSize();
+    const QSize caption = (QSizeF(kCaption) * scale).toSize();
+    int top = (height() - picture.height() - caption.height() - hintHeight) / 2;
+    picture_->setGeometry((width() - picture.width()) / 2, top, picture.width(), picture.height());
+    top += picture.height();
+    QFont font = caption_->font();
+    font.setPixelSize(qMax(1, qRound(kCaptionFont * scale)));
+    caption_->setFont(font);
+    caption_->setGeometry((width() - caption.width()) / 2, top, caption.width(), caption.height());
+    top += caption.height();
+    hint_->setGeometry(0, top, width(), hintHeight);
 }
 
 }  // namespace qtui

@@ -46,9 +46,7 @@ void buildInformationPage(Mirror& mirror, QWidget* page)
     speed->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     speed->setAlignment(Qt::AlignCenter);
     speed->setFixedSize(90, kRowHeight + 2);
-    QFont bold = speed->font();
-    bold.setBold(true);
-    speed->setFont(bold);
+    emphasise(speed, Emphasis::Bold);
     bindLabel(mirror, s.clock.timeSpeed, speed);
     time->addWidget(captionLabel("Rychlost času:", page), 1, 0);
     time->addWidget(speed, 1, 1);

@@ -28,7 +28,8 @@ bool reservedKey(int key)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down: return true;
+    case Qt::Key_Down:
+        return true;
     default: return false;
     }
 }
@@ -36,8 +37,7 @@ bool reservedKey(int key)
 }  // namespace
 
 MainWindow::MainWindow(core::Game& game, QWidget* parent)
-    : QMainWindow(parent, Qt::FramelessWindowHint)
-    , mirror_(game)
+    : QMainWindow(parent, Qt::FramelessWindowHint), mirror_(game)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Přeprava - Okolí"));
@@ -55,6 +55,9 @@ MainWindow::MainWindow(core::Game& game, QWidget* parent)
     column->addWidget(quickPanel_);
     column->addWidget(tabs_);
     setCentralWidget(central);
+    // The window keeps the size it is given, the screen's: what its parts need never makes it
+    // grow, not even for a moment while they show and hide.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
     // The play area covers the banner; with the map hidden the banner shows.
     const state::ScrollBox& scroll = mirror_.state().settings.mapScroll;
@@ -125,11 +128,14 @@ bool MainWindow::tooltipAllowed(QObject* receiver)
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget || widget->window() != this)
         return true;
-    // Hints show only with the balloon help on; in icons-only mode the tabs name themselves.
+    // Hints show only with the balloon help on; where the tabs show icons, they name themselves.
     if (mirror_.game().state().settings.balloonHelpOn.checked())
         return true;
-    return widget == static_cast<QWidget*>(tabs_->pageControl()->tabBar()) &&
-           mirror_.game().state().settings.tabIconsOnly.checked();
+    if (widget == static_cast<QWidget*>(tabs_->pageControl()->tabBar())
+        && tabs_->pageControl()->bar()->compact())
+        return true;
+    return widget == static_cast<QWidget*>(tabs_->pageControl()->tabBar())
+           && mirror_.game().state().settings.tabIconsOnly.checked();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #include "qt/PageParts.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -39,9 +40,66 @@ ClickLabel* clickLabel(Mirror& mirror, const char* element, QWidget* parent)
     return label;
 }
 
+namespace {
+
+// Keeps a widget's width at a text's width and a margin in the widget's font of the moment.
+class TextWidth : public QObject {
+public:
+    TextWidth(QWidget* widget, QString sample, int margin, bool fixed)
+        : QObject(widget), sample_(std::move(sample)), margin_(margin), fixed_(fixed)
+    {
+        widget->installEventFilter(this);
+        apply(widget);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            apply(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void apply(QWidget* widget) const
+    {
+        const int width = widget->fontMetrics().horizontalAdvance(sample_) + margin_;
+        if (fixed_)
+            widget->setFixedWidth(width);
+        else
+            widget->setMinimumWidth(width);
+    }
+
+    QString sample_;
+    int margin_;
+    bool fixed_;
+};
+
+}  // namespace
+
+QSize pageRoom(const QWidget* page) { return page->parentWidget()->size(); }
+
 void reserveWidth(QLabel* label, const char* sample)
 {
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromUtf8(sample)) + 2);
+    new TextWidth(label, QString::fromUtf8(sample), 2, false);
+}
+
+void fitWidthToText(QPushButton* button, int least)
+{
+    // A margin of a few pixels each side; a one-letter caption keeps the button square.
+    const int margin = qMax(12, least - button->fontMetrics().horizontalAdvance(button->text()));
+    new TextWidth(button, button->text(), margin, true);
+}
+
+void emphasise(QWidget* widget, Emphasis emphasis)
+{
+    // A font with this one attribute set: its size and family still come from the parent.
+    QFont font;
+    if (emphasis == Emphasis::Bold)
+        font.setBold(true);
+    else
+        font.setUnderline(true);
+    widget->setFont(font);
 }
 
 QGroupBox* radioGroup(Mirror& mirror, state::RadioGroup& element, const char* entry,
@@ -55,6 +113,8 @@ QGroupBox* radioGroup(Mirror& mirror, state::RadioGroup& element, const char* en
     for (std::size_t i = 0; i < element.items().size(); ++i) {
         auto* item = new ChoiceButton(group);
         item->setFocusPolicy(Qt::NoFocus);
+        // Without the focus frame's room, three items stand in a tab page's height.
+        item->setFixedHeight(kRowHeight - 1);
         const int index = static_cast<int>(i);
         QObject::connect(item, &QAbstractButton::clicked, item, [&mirror, &element, entry, index] {
             mirror.run(entry, [&element, index] { element.setIndex(index); });

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include <QSize>
+
 class QBoxLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -21,6 +25,11 @@ class Mirror;
 
 // Height of a row of the compact tab pages.
 inline constexpr int kRowHeight = 18;
+// The font sizes of the tab pages, from the usual one to the smallest that a narrow screen
+// may need.
+inline const std::vector<int> kPagePixelSizes{11, 10, 9, 8};
+// The room of a tab page: all of its page area.
+QSize pageRoom(const QWidget* page);
 
 // A caption that never changes.
 QLabel* captionLabel(const char* text, QWidget* parent);
@@ -29,12 +38,19 @@ QPushButton* commandButton(Mirror& mirror, const char* element, const char* capt
                            QWidget* parent);
 // A label that clicks the named element.
 ClickLabel* clickLabel(Mirror& mirror, const char* element, QWidget* parent);
-// Keeps a value label at least as wide as the sample, so its row stays put as the value changes.
+// Keeps a value label at least as wide as the sample, so its row stays put as the value changes;
+// the width follows the label's font.
 void reserveWidth(QLabel* label, const char* sample);
 // A group box with one item per choice of the element; a click on an item makes the choice
 // through the game, under the entry's name.
 QGroupBox* radioGroup(Mirror& mirror, state::RadioGroup& element, const char* entry,
                       QWidget* parent);
+// Keeps a button as wide as its caption with a small margin, at least `least` pixels, in the
+// button's font of the moment.
+void fitWidthToText(QPushButton* button, int least);
+// Writes a widget's text in bold or underlined; the font's size still follows its parent.
+enum class Emphasis { Bold, Underline };
+void emphasise(QWidget* widget, Emphasis emphasis);
 // A new row of widgets at the end of the column.
 QHBoxLayout* addRow(QBoxLayout* column);
 

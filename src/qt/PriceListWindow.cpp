@@ -9,6 +9,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "core/Game.h"
 #include "qt/Bindings.h"
@@ -50,6 +51,19 @@ QLineEdit* priceField(Mirror& mirror, state::Element& price, QWidget* parent)
     return edit;
 }
 
+// The rows' scroll area asks for room for all of them, so the window shows them all wherever the
+// screen allows; on a smaller screen the rows scroll.
+class RowsArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
 }  // namespace
 
 PriceListWindow::PriceListWindow(Mirror& mirror)
@@ -59,11 +73,14 @@ PriceListWindow::PriceListWindow(Mirror& mirror)
     state::GameState& s = mirror.state();
     setObjectName(QString::fromStdString(s.priceList.priceListWindow.name()));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setFixedSize(205, 177);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 8, 6, 8);
+    column->setSpacing(12);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setGeometry(4, 8, 198, 121);
+    auto* scroll = new RowsArea(this);
+    scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(scroll, 1);
     auto* rows = new QWidget;
     auto* grid = new QGridLayout(rows);
     grid->setContentsMargins(4, 3, 4, 3);
@@ -105,7 +122,8 @@ PriceListWindow::PriceListWindow(Mirror& mirror)
 
     auto* close = new QPushButton(QStringLiteral("Uzavřít"), this);
     close->setObjectName(QStringLiteral("Button1"));
-    close->setGeometry(64, 144, 75, 25);
+    close->setFixedSize(75, 25);
+    column->addWidget(close, 0, Qt::AlignHCenter);
     connect(close, &QPushButton::clicked, this, [this] { mirror_.click("TForm2.Button1"); });
 
     const state::Element& window = s.priceList.priceListWindow;
@@ -120,8 +138,11 @@ PriceListWindow::PriceListWindow(Mirror& mirror)
 
 void PriceListWindow::showCentred()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        resize(sizeHint().boundedTo(room.size()));
+        move(room.center() - rect().center());
+    }
     show();
     raise();
     activateWindow();

@@ -27,14 +27,16 @@ QString nameFilter(const std::string& filter)
     if (bar < 0)
         return f;
     const QString pattern = f.mid(bar + 1);
-    return f.left(bar) + QStringLiteral(" (") + pattern + QLatin1Char(' ') + pattern.toLower() +
-           QLatin1Char(')');
+    return f.left(bar) + QStringLiteral(" (") + pattern + QLatin1Char(' ') + pattern.toLower()
+           + QLatin1Char(')');
 }
 
 }  // namespace
 
 QtHost::QtHost()
 {
+    // The game handles the signals that end it itself; SDL's own handlers would swallow them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Sound is optional: without an audio device the game stays silent.
     audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
@@ -59,11 +61,13 @@ core::Answer QtHost::showBox(core::BoxKind kind, const std::string& title, const
     switch (kind) {
     case core::BoxKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
     case core::BoxKind::Info: box.setIcon(QMessageBox::Information); break;
-    case core::BoxKind::Error: box.setIcon(QMessageBox::Critical); break;
-    case core::BoxKind::Confirm: box.setIcon(QMessageBox::Question); break;
+    case core::BoxKind::Error:
+    case core::BoxKind::ErrorQuestion: box.setIcon(QMessageBox::Critical); break;
+    case core::BoxKind::Confirm:
     case core::BoxKind::YesNo: box.setIcon(QMessageBox::Question); break;
     }
-    if (kind == core::BoxKind::Confirm) {
+    const bool okCancel = kind == core::BoxKind::Confirm || kind == core::BoxKind::ErrorQuestion;
+    if (okCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("Storno"));
     } else if (kind == core::BoxKind::YesNo) {
@@ -86,9 +90,7 @@ core::Answer QtHost::showBox(core::BoxKind kind, const std::string& title, const
     case QMessageBox::Cancel: return core::Answer::Cancel;
     case QMessageBox::Yes: return core::Answer::Yes;
     case QMessageBox::No: return core::Answer::No;
-    default:
-        return kind == core::BoxKind::Confirm && result != QMessageBox::Ok ? core::Answer::Cancel
-                                                                           : core::Answer::Ok;
+    default: return okCancel && result != QMessageBox::Ok ? core::Answer::Cancel : core::Answer::Ok;
     }
 }
 
@@ -128,10 +130,9 @@ void QtHost::playSound(const std::string& path)
         // Played to its end before the game goes on, as a sound in this game always is.
         SDL_QueueAudio(device, buffer, length);
         SDL_PauseAudioDevice(device, 0);
-        const Uint32 bytesPerSecond = static_cast<Uint32>(format.freq) * format.channels *
-                                      (SDL_AUDIO_BITSIZE(format.format) / 8);
-        const Uint32 limit =
-            SDL_GetTicks() + (bytesPerSecond ? length * 1000 / bytesPerSecond : 0) + 500;
+        const Uint32 bytesPerSecond =
+            static_cast<Uint32>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
+        const Uint32 limit = SDL_GetTicks() + (bytesPerSecond ? length * 1000 / bytesPerSecond : 0) + 500;
         while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks() < limit)
             SDL_Delay(5);
         SDL_CloseAudioDevice(device);

@@ -1,11 +1,14 @@
 #include "qt/QuickPanel.h"
 
+#include <vector>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 #include "core/Game.h"
 #include "qt/Bindings.h"
+#include "qt/Fitting.h"
 #include "qt/Mirror.h"
 #include "qt/Widgets.h"
 #include "state/ClockState.h"
@@ -34,34 +37,49 @@ constexpr Action kActions[] = {
     {"Button39", "Výv. z továrny(struska)", kFactoryHint},
 };
 
+// A strip button as wide and tall as its caption with a small margin, so that the strip
+// knows what its captions need.
+class StripButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override
+    {
+        return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(12, 6);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+// The caption on two lines, broken before its parenthesis.
+QString twoLines(const char* caption)
+{
+    QString text = QString::fromUtf8(caption);
+    text.replace(QLatin1Char('('), QStringLiteral("\n("));
+    return text;
+}
+
 }  // namespace
 
 QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setFixedHeight(kHeight);
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    setFont(small);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
     const auto addButton = [&](const char* name, const char* caption, const char* hint) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        auto* button = new StripButton(QString::fromUtf8(caption), this);
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(multiLine(hint));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedHeight(kHeight - 6);
-        // On a narrow screen the captions are cut rather than the strip pushing the window wider.
-        button->setMinimumWidth(24);
         const std::string element = name;
         connect(button, &QPushButton::clicked, this, [&mirror, element] { mirror.click(element); });
         row->addWidget(button);
         return button;
     };
+    std::vector<QPushButton*> actions;
     for (const Action& action : kActions)
-        addButton(action.name, action.caption, action.hint);
+        actions.push_back(addButton(action.name, action.caption, action.hint));
     state::GameState& s = mirror.state();
     bindButton(mirror, s.view.speedButton, addButton("Button41", "", kSpeedHint));
     bindButton(mirror, s.view.productionModeButton,
@@ -73,7 +91,7 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent)
     bindPicture(mirror, s.view.warningSign, warning);
 
     auto* date = new QLabel(this);
-    QFont bold = date->font();
+    QFont bold;
     bold.setBold(true);
     date->setFont(bold);
     row->addWidget(date);
@@ -81,6 +99,25 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent)
     row->addStretch(1);
 
     bindVisible(mirror, s.view.quickPanel, this);
+
+    // The captions on one line where there is room; on a narrower screen on two lines, in a
+    // strip grown to hold them, and then in smaller fonts.
+    const auto form = [this, actions](int pixelSize, bool split) {
+        return [this, actions, pixelSize, split] {
+            QFont font;
+            font.setPixelSize(pixelSize);
+            setFont(font);
+            for (std::size_t i = 0; i < actions.size(); ++i)
+                actions[i]->setText(split ? twoLines(kActions[i].caption)
+                                          : QString::fromUtf8(kActions[i].caption));
+            const int lines = split ? 2 : 1;
+            setFixedHeight(qMax(kHeight, lines * fontMetrics().lineSpacing() + 12));
+        };
+    };
+    new Fitting(this, {form(10, false), form(10, true), form(9, true), form(8, true)},
+                [row] { return QSize(row->totalMinimumSize().width(), 0); },
+                [this] { return QSize(width(), 0); });
+    form(10, false)();
 }
 
 }  // namespace qtui

@@ -7,7 +7,8 @@ namespace qtui {
 class Mirror;
 
 // The quick-action strip Panel15 between the map and the tabs: haul set-ups, the game-speed
-// and production-mode buttons, the warning sign and the date.
+// and production-mode buttons, the warning sign and the date. It is kHeight pixels tall, and
+// taller on a screen so narrow that its captions take two lines.
 class QuickPanel : public QFrame {
 public:
     QuickPanel(Mirror& mirror, QWidget* parent = nullptr);

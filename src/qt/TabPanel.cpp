@@ -10,7 +10,9 @@
 
 #include "core/Game.h"
 #include "qt/Bindings.h"
+#include "qt/Fitting.h"
 #include "qt/Mirror.h"
+#include "qt/PageParts.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
 #include "state/MessageState.h"
@@ -40,27 +42,59 @@ QString tabHint(int index)
 
 }  // namespace
 
+TabBar::TabBar(QWidget* parent) : QTabBar(parent)
+{
+    // In the compact form the current tab is the wide one.
+    connect(this, &QTabBar::currentChanged, this, [this] {
+        if (compact_)
+            relayout();
+    });
+}
+
 void TabBar::setIconsOnly(bool iconsOnly)
 {
     if (iconsOnly == iconsOnly_)
         return;
     iconsOnly_ = iconsOnly;
+    relayout();
+}
+
+void TabBar::fitTo(int width)
+{
+    int captions = 0;
+    for (int i = 0; i < count(); ++i)
+        if (isTabVisible(i))
+            captions += QTabBar::tabSizeHint(i).width();
+    const bool compact = captions > width;
+    if (compact == compact_)
+        return;
+    compact_ = compact;
+    relayout();
+}
+
+void TabBar::relayout()
+{
     // The tab sizes are cached; a change of the hint alone does not renew them.
     setIconSize(iconSize());
     updateGeometry();
 }
 
+bool TabBar::iconOnly(int index) const
+{
+    return iconsOnly_ || (compact_ && index != currentIndex());
+}
+
 QSize TabBar::tabSizeHint(int index) const
 {
     QSize size = QTabBar::tabSizeHint(index);
-    if (iconsOnly_)
+    if (iconOnly(index))
         size.setWidth(TabPanel::kIconWidth);
     return size;
 }
 
 void TabBar::paintEvent(QPaintEvent* event)
 {
-    if (!iconsOnly_) {
+    if (!iconsOnly_ && !compact_) {
         QTabBar::paintEvent(event);
         return;
     }
@@ -70,6 +104,10 @@ void TabBar::paintEvent(QPaintEvent* event)
     const auto paintTab = [&](int index) {
         QStyleOptionTab option;
         initStyleOption(&option, index);
+        if (!iconOnly(index)) {
+            p.drawControl(QStyle::CE_TabBarTab, option);
+            return;
+        }
         option.text.clear();
         option.icon = QIcon();
         p.drawControl(QStyle::CE_TabBarTabShape, option);
@@ -91,6 +129,12 @@ PageControl::PageControl(QWidget* parent) : QTabWidget(parent), bar_(new TabBar)
     bar_->setUsesScrollButtons(true);
 }
 
+void PageControl::resizeEvent(QResizeEvent* event)
+{
+    bar_->fitTo(width());
+    QTabWidget::resizeEvent(event);
+}
+
 TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
     : QFrame(parent)
     , mirror_(mirror)
@@ -98,7 +142,7 @@ TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
 {
     setFrameStyle(QFrame::NoFrame);
     QFont small = font();
-    small.setPixelSize(11);
+    small.setPixelSize(kPixelSize);
     setFont(small);
 
     for (int i = 0; i < static_cast<int>(icons_.size()); ++i)
@@ -119,6 +163,13 @@ TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
     buildInformationPage(mirror_, page(ui::kInformationTab));
     buildMessagesPage(page(ui::kMessagesTab));
     buildMenuPage(page(ui::kMenuTab));
+    // A page too wide for a small screen takes a smaller font rather than being cut; the
+    // upgrades page has a way of its own.
+    for (int i = 0; i < kTabCount; ++i) {
+        QWidget* sheet = page(i);
+        if (i != ui::kUpgradesTab)
+            fitFont(sheet, kPagePixelSizes, [sheet] { return pageRoom(sheet); });
+    }
     bindTabs();
 
     pages_->tabBar()->installEventFilter(this);
@@ -166,13 +217,16 @@ void TabPanel::showTab(int index)
     pages_->setTabIcon(index, icon >= 0 && icon < static_cast<int>(icons_.size())
                                   ? icons_[static_cast<std::size_t>(icon)]
                                   : QIcon());
+    // A tab drawn as its icon alone, in icons-only mode or in the compact form, is named by its
+    // hint.
     QString tip = tabHint(index);
-    if (iconsOnly && tip.isEmpty())
+    if (tip.isEmpty())
         tip = plainCaption(sheet.caption());
     pages_->setTabToolTip(index, tip);
     pages_->tabBar()->setTabTextColor(index, sheet.highlighted() ? QColor(Qt::red) : QColor());
     pages_->setTabVisible(index, sheet.visible());
     pages_->setTabEnabled(index, sheet.enabled());
+    pages_->bar()->fitTo(pages_->width());
 }
 
 void TabPanel::tabChosen(int index)
@@ -219,7 +273,7 @@ void TabPanel::buildMenuPage(QWidget* page)
 {
     state::GameState& s = mirror_.state();
     auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(4, 2, 2, 2);
+    row->setContentsMargins(4, 0, 2, 0);
     row->setSpacing(8);
 
     auto* buttons = new QVBoxLayout;
@@ -259,6 +313,8 @@ void TabPanel::buildMenuPage(QWidget* page)
     };
     for (const auto& setting : settings) {
         auto* box = new SettingCheckBox(page);
+        // Four of them stand in the page's height; a box needs no room for a focus frame here.
+        box->setFixedHeight(kRowHeight);
         if (setting.hint)
             box->setToolTip(QString::fromUtf8(setting.hint));
         box->setFocusPolicy(Qt::NoFocus);

@@ -16,19 +16,28 @@ namespace qtui {
 
 class Mirror;
 
-// The tab strip: with icons only, every tab is 22 pixels wide.
+// The tab strip: with icons only, every tab is 22 pixels wide. Where the captions of all tabs
+// do not fit its width, it takes the compact form: the current tab shows its caption, the
+// others only their icons.
 class TabBar : public QTabBar {
 public:
-    using QTabBar::QTabBar;
+    explicit TabBar(QWidget* parent = nullptr);
     void setIconsOnly(bool iconsOnly);
     bool iconsOnly() const { return iconsOnly_; }
+    // Chooses the compact form when the captions need more than the width.
+    void fitTo(int width);
+    bool compact() const { return compact_; }
 
 protected:
     QSize tabSizeHint(int index) const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool iconOnly(int index) const;
+    void relayout();
+
     bool iconsOnly_ = false;
+    bool compact_ = false;
 };
 
 // PageControl1: the eleven tabs of the company's affairs.
@@ -36,6 +45,9 @@ class PageControl : public QTabWidget {
 public:
     explicit PageControl(QWidget* parent = nullptr);
     TabBar* bar() const { return bar_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TabBar* bar_;
@@ -49,6 +61,8 @@ public:
 
     static constexpr int kTabCount = ui::kTabCount;
     static constexpr int kIconWidth = 22;
+    // The font of the tabs.
+    static constexpr int kPixelSize = 11;
 
     PageControl* pageControl() const { return pages_; }
     QWidget* page(int index) const { return pages_->widget(index); }

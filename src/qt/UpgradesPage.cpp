@@ -1,4 +1,6 @@
 // The tab "Vylepšení": the band of vehicle upgrades and the band of factory upgrades, side by side.
+#include <array>
+
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -6,6 +8,7 @@
 
 #include "core/Game.h"
 #include "qt/Bindings.h"
+#include "qt/Fitting.h"
 #include "qt/Mirror.h"
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
@@ -20,7 +23,57 @@ namespace {
 const QString kCrowns = QStringLiteral(" Kč");
 
 // A band of the upgrade bar: its caption runs down a narrow grip at its left edge.
-QFrame* band(Mirror& mirror, const state::Element& element, QWidget* page)
+struct Band {
+    QFrame* frame;
+    VerticalCaption* grip;
+    QWidget* contents;
+};
+
+// The bands side by side. Where the page is too narrow for both, even in its smallest font,
+// one folds to its grip; a click on the folded grip unfolds that band and folds the other.
+class UpgradeBar : public QObject {
+public:
+    UpgradeBar(QWidget* page, std::array<Band, 2> bands) : QObject(page), bands_(bands)
+    {
+        std::vector<Fitting::Form> forms = fontForms(page, kPagePixelSizes);
+        const std::size_t sizes = forms.size();
+        for (std::size_t i = 0; i < sizes; ++i)
+            forms.emplace_back([this, font = forms[i]] {
+                font();
+                fold(true);
+            });
+        for (std::size_t i = 0; i < sizes; ++i)
+            forms[i] = [this, font = forms[i]] {
+                font();
+                fold(false);
+            };
+        fitting_ = new Fitting(page, std::move(forms), [page] { return layoutNeeds(page); },
+                               [page] { return pageRoom(page); });
+        for (std::size_t i = 0; i < bands_.size(); ++i)
+            connect(bands_[i].grip, &VerticalCaption::clicked, this, [this, i] {
+                if (bands_[i].contents->isHidden()) {
+                    open_ = i;
+                    fitting_->fit();
+                }
+            });
+    }
+
+private:
+    void fold(bool folded)
+    {
+        for (std::size_t i = 0; i < bands_.size(); ++i) {
+            const bool shut = folded && i != open_;
+            bands_[i].contents->setVisible(!shut);
+            bands_[i].grip->setCursor(shut ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        }
+    }
+
+    std::array<Band, 2> bands_;
+    std::size_t open_ = 0;
+    Fitting* fitting_;
+};
+
+Band band(Mirror& mirror, const state::Element& element, QWidget* page)
 {
     auto* frame = new QFrame(page);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -41,7 +94,7 @@ QFrame* band(Mirror& mirror, const state::Element& element, QWidget* page)
         grip->setText(letters.join(QLatin1Char(' ')));
         frame->setVisible(element.visible());
     });
-    return frame;
+    return {frame, grip, nullptr};
 }
 
 // A trailer on offer: its element's caption is "1" while it can be bought and "0" once owned.
@@ -63,9 +116,7 @@ QPushButton* offerButton(Mirror& mirror, const state::Element& offer, QWidget* p
 QLabel* moneyLabel(Mirror& mirror, const state::Element& money, QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    emphasise(label, Emphasis::Bold);
     reserveWidth(label, "1000000 Kč");
     bindAmount(mirror, money, label, kCrowns);
     return label;
@@ -99,10 +150,7 @@ QGroupBox* vehicleUpgrades(Mirror& mirror, QWidget* parent)
         {"Nový motor:", s.upgradePrices.newEnginePrice, {{"Button7", "+"}}, nullptr},
         {"Nová nádrž:", s.upgradePrices.newTankPrice, {{"Button10", "+"}}, nullptr},
         {"Koupit cisternu:", s.upgradePrices.tankerPrice, {}, &s.vehicle.tankerOnOffer},
-        {"Koupit\r\npancéřovaný vůz:",
-         s.upgradePrices.armouredCarPrice,
-         {},
-         &s.vehicle.armouredCarOnOffer},
+        {"Koupit\r\npancéřovaný vůz:", s.upgradePrices.armouredCarPrice, {}, &s.vehicle.armouredCarOnOffer},
     };
     // Two upgrades a column: caption, price and buttons.
     int i = 0;
@@ -118,8 +166,7 @@ QGroupBox* vehicleUpgrades(Mirror& mirror, QWidget* parent)
         buttons->setSpacing(1);
         for (const Purchase& purchase : upgrade.buttons) {
             QPushButton* button = commandButton(mirror, purchase.element, purchase.caption, group);
-            button->setFixedWidth(
-                qMax(kRowHeight + 4, button->fontMetrics().horizontalAdvance(button->text()) + 12));
+            fitWidthToText(button, kRowHeight + 2);
             buttons->addWidget(button);
         }
         if (upgrade.offer)
@@ -155,15 +202,20 @@ void buildUpgradesPage(Mirror& mirror, QWidget* page)
 {
     state::GameState& s = mirror.state();
     auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(2, 1, 2, 1);
+    row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(2);
-    QFrame* vehicle = band(mirror, s.view.vehicleUpgradesBand, page);
-    vehicle->layout()->addWidget(vehicleUpgrades(mirror, vehicle));
-    vehicle->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    row->addWidget(vehicle);
-    QFrame* factory = band(mirror, s.view.factoryUpgradesBand, page);
-    factory->layout()->addWidget(factoryUpgrades(mirror, factory));
-    row->addWidget(factory, 1);
+    Band vehicle = band(mirror, s.view.vehicleUpgradesBand, page);
+    vehicle.contents = vehicleUpgrades(mirror, vehicle.frame);
+    vehicle.frame->layout()->addWidget(vehicle.contents);
+    vehicle.frame->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    row->addWidget(vehicle.frame);
+    Band factory = band(mirror, s.view.factoryUpgradesBand, page);
+    factory.contents = factoryUpgrades(mirror, factory.frame);
+    factory.frame->layout()->addWidget(factory.contents);
+    row->addWidget(factory.frame, 1);
+    // With the factory's band hidden, the vehicle's band stays at the left.
+    row->addStretch();
+    new UpgradeBar(page, {vehicle, factory});
 }
 
 }  // namespace qtui

@@ -43,7 +43,10 @@ QSlider* speedSlider(Mirror& mirror, QWidget* parent)
     slider->setTickInterval(1);
     slider->setSingleStep(1);
     slider->setPageStep(1);
-    slider->setFixedSize(110, kRowHeight + 2);
+    // Full length where there is room; on a narrow screen it gives way to the texts.
+    slider->setFixedHeight(kRowHeight + 2);
+    slider->setMinimumWidth(60);
+    slider->setMaximumWidth(110);
     const state::TrackBar& speed = mirror.state().vehicle.speedSlider;
     slider->setObjectName(QString::fromStdString(speed.name()));
     mirror.bind(speed, [&speed, slider] {
@@ -75,9 +78,9 @@ QVBoxLayout* speedColumn(Mirror& mirror, QWidget* group)
     slower->setFixedWidth(kRowHeight + 2);
     faster->setFixedWidth(kRowHeight + 2);
     slider->addWidget(slower);
-    slider->addWidget(speedSlider(mirror, group));
+    slider->addWidget(speedSlider(mirror, group), 1);
     slider->addWidget(faster);
-    slider->addStretch(1);
+    slider->setAlignment(Qt::AlignLeft);
 
     QHBoxLayout* speed = addRow(column);
     speed->addWidget(captionLabel("Rychlost:", group));
@@ -137,7 +140,7 @@ QGridLayout* gaugeColumn(Mirror& mirror, QWidget* group)
             bindLabel(mirror, *row.text, text);
             grid->addWidget(text, line, 2);
         }
-        grid->setRowMinimumHeight(line, kRowHeight);
+        grid->setRowMinimumHeight(line, kRowHeight - 2);
         ++line;
     }
     return grid;
@@ -157,9 +160,7 @@ QGridLayout* cargoColumn(Mirror& mirror, QWidget* group)
     reserveWidth(load, "100\\100Litrů");
     bindLabel(mirror, s.view.cargoText, load);
     ClickLabel* trailer = clickLabel(mirror, "Label233", group);
-    QFont link = trailer->font();
-    link.setUnderline(true);
-    trailer->setFont(link);
+    emphasise(trailer, Emphasis::Underline);
     bindLabel(mirror, s.vehicle.trailerType, trailer);
     const struct {
         const char* caption;
@@ -173,7 +174,7 @@ QGridLayout* cargoColumn(Mirror& mirror, QWidget* group)
     for (const auto& row : rows) {
         grid->addWidget(captionLabel(row.caption, group), line, 0);
         grid->addWidget(row.value, line, 1);
-        grid->setRowMinimumHeight(line, kRowHeight);
+        grid->setRowMinimumHeight(line, kRowHeight - 2);
         ++line;
     }
     return grid;
@@ -211,16 +212,11 @@ QGroupBox* trailerGroup(Mirror& mirror, QWidget* page)
         const char* caption;
         const state::Element& value;
     } answers[] = {
-        {"Zlato a R.:", s.vehicle.canCarryGold},
-        {"Stříbro a R.:", s.vehicle.canCarrySilver},
-        {"Bauxit a R.:", s.vehicle.canCarryBauxite},
-        {"Železo a R.:", s.vehicle.canCarryIron},
-        {"Uhlí:", s.vehicle.canCarryCoal},
-        {"Struska:", s.vehicle.canCarrySlag},
-        {"Zlat./stří. šp.:", s.vehicle.canCarryJewellery},
-        {"Čistý hliník:", s.vehicle.canCarryAluminium},
-        {"Hutnick. výr.:", s.vehicle.canCarryMetalProducts},
-        {"Voda:", s.vehicle.canCarryWater},
+        {"Zlato a R.:", s.vehicle.canCarryGold},         {"Stříbro a R.:", s.vehicle.canCarrySilver},
+        {"Bauxit a R.:", s.vehicle.canCarryBauxite},     {"Železo a R.:", s.vehicle.canCarryIron},
+        {"Uhlí:", s.vehicle.canCarryCoal},               {"Struska:", s.vehicle.canCarrySlag},
+        {"Zlat./stří. šp.:", s.vehicle.canCarryJewellery}, {"Čistý hliník:", s.vehicle.canCarryAluminium},
+        {"Hutnick. výr.:", s.vehicle.canCarryMetalProducts}, {"Voda:", s.vehicle.canCarryWater},
     };
     constexpr int kRows = 3;
     int cell = 1;
@@ -238,30 +234,26 @@ QGroupBox* trailerGroup(Mirror& mirror, QWidget* page)
         carry->setRowMinimumHeight(row, kRowHeight - 2);
     columns->addLayout(carry);
 
-    // The trailer type, and below it the way back to the vehicle.
-    auto* side = new QVBoxLayout;
-    side->setSpacing(1);
-    auto* type = new QGroupBox(QStringLiteral("Typ"), group);
-    auto* typeLayout = new QVBoxLayout(type);
-    typeLayout->setContentsMargins(3, 0, 3, 1);
-    auto* panel = new QLabel(type);
+    // The trailer type under its caption, and below it the way back to the vehicle.
+    auto* type = new QVBoxLayout;
+    type->setSpacing(1);
+    type->addWidget(captionLabel("Typ", group));
+    auto* panel = new QLabel(group);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);
-    QFont bold = panel->font();
-    bold.setBold(true);
-    panel->setFont(bold);
-    panel->setMinimumHeight(kRowHeight - 1);
+    emphasise(panel, Emphasis::Bold);
+    panel->setMinimumHeight(kRowHeight - 3);
     reserveWidth(panel, "Pancéřovaný vůz");
     bindLabel(mirror, s.view.trailerTypePanel, panel);
-    typeLayout->addWidget(panel);
-    side->addWidget(type);
+    type->addWidget(panel);
     auto* back = new QPushButton(group);
     back->setFocusPolicy(Qt::NoFocus);
     back->setFixedHeight(kRowHeight - 2);
     bindButton(mirror, s.view.trailerViewBack, back);
     QObject::connect(back, &QPushButton::clicked, back, [&mirror] { mirror.click("Panel14"); });
-    side->addWidget(back);
-    columns->addLayout(side);
+    type->addWidget(back);
+    type->addStretch(1);
+    columns->addLayout(type);
     return group;
 }
 
@@ -270,7 +262,7 @@ QGroupBox* trailerGroup(Mirror& mirror, QWidget* page)
 void buildVehiclePage(Mirror& mirror, QWidget* page)
 {
     auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(1, 0, 1, 1);
+    row->setContentsMargins(1, 0, 1, 0);
     row->setSpacing(3);
     row->addWidget(vehicleGroup(mirror, page));
     row->addWidget(trailerGroup(mirror, page));

@@ -85,6 +85,17 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), pixmap_);
         break;
+    case Fit::Shrink: {
+        const QSizeF fitted = size.width() > width() || size.height() > height()
+                                  ? size.scaled(QSizeF(this->size()), Qt::KeepAspectRatio)
+                                  : size;
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRectF(QPointF((width() - fitted.width()) / 2,
+                                    (height() - fitted.height()) / 2),
+                            fitted),
+                     pixmap_, QRectF(pixmap_.rect()));
+        break;
+    }
     }
 }
 
@@ -122,8 +133,36 @@ void VerticalCaption::setText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
+    updateGeometry();
     update();
 }
+
+// One letter under the other: the spaces of the caption break it into letters.
+QStringList VerticalCaption::letters() const
+{
+    return text_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QFont VerticalCaption::letterFont(int pixelSize) const
+{
+    QFont letter = font();
+    letter.setPixelSize(pixelSize);
+    letter.setBold(true);
+    return letter;
+}
+
+QSize VerticalCaption::neededAt(int pixelSize) const
+{
+    const QFontMetrics metrics(letterFont(pixelSize));
+    int widest = 0;
+    for (const QString& letter : letters())
+        widest = qMax(widest, metrics.horizontalAdvance(letter));
+    return {widest + 4, metrics.height() * static_cast<int>(letters().size()) + 2};
+}
+
+QSize VerticalCaption::sizeHint() const { return neededAt(kLargest); }
+
+QSize VerticalCaption::minimumSizeHint() const { return neededAt(kSmallest); }
 
 void VerticalCaption::paintEvent(QPaintEvent*)
 {
@@ -133,18 +172,19 @@ void VerticalCaption::paintEvent(QPaintEvent*)
     frame.lineWidth = 1;
     frame.state |= QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_Frame, &frame, &p, this);
-    // One letter under the other: the spaces of the caption break it into letters.
-    const QStringList letters = text_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList letters = this->letters();
     if (letters.isEmpty())
         return;
-    const int line = (height() - 4) / static_cast<int>(letters.size());
-    QFont font = p.font();
-    font.setPixelSize(qBound(6, line, 12));
-    font.setBold(true);
-    p.setFont(font);
+    int size = kLargest;
+    while (size > kSmallest && neededAt(size).height() > height())
+        --size;
+    p.setFont(letterFont(size));
     p.setPen(palette().color(QPalette::WindowText));
+    const int line = p.fontMetrics().height();
+    // The column of letters stands in the middle of the panel.
+    const int top = (height() - line * static_cast<int>(letters.size())) / 2;
     for (qsizetype i = 0; i < letters.size(); ++i)
-        p.drawText(QRect(0, 2 + static_cast<int>(i) * line, width(), line), Qt::AlignCenter,
+        p.drawText(QRect(0, top + static_cast<int>(i) * line, width(), line), Qt::AlignCenter,
                    letters[i]);
 }
 

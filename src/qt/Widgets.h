@@ -31,10 +31,11 @@ private:
     QColor background_ = Qt::white;
 };
 
-// A picture element: draws its pixmap at the top-left corner, centred or stretched.
+// A picture element: draws its pixmap at the top-left corner, centred, stretched, or centred
+// and shrunk to fit with its proportions kept.
 class PictureBox : public QWidget {
 public:
-    enum class Fit { TopLeft, Centre, Stretch };
+    enum class Fit { TopLeft, Centre, Stretch, Shrink };
     explicit PictureBox(QWidget* parent = nullptr, Fit fit = Fit::TopLeft);
 
     void setPixmap(const QPixmap& pixmap);
@@ -88,13 +89,17 @@ private:
 };
 
 // A narrow raised panel with its caption written downwards, letter by letter; it reports a
-// left click.
+// left click. The letters take the largest font, up to 12 pixels, whose lines fit the height;
+// below 8 pixels they would not be legible, which sets the least height.
 class VerticalCaption : public QWidget {
     Q_OBJECT
 public:
     explicit VerticalCaption(QWidget* parent = nullptr);
     void setText(const QString& text);
     QString text() const { return text_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void clicked();
@@ -104,6 +109,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    static constexpr int kLargest = 12;
+    static constexpr int kSmallest = 8;
+
+    QStringList letters() const;
+    QFont letterFont(int pixelSize) const;
+    QSize neededAt(int pixelSize) const;
+
     QString text_;
 };
 

@@ -20,6 +20,13 @@ TEST(ScriptedHost, OnlyBoxesThatAskTakeTheQueuedAnswers)
     EXPECT_EQ(host.showBox(core::BoxKind::YesNo, "T", "g"), core::Answer::No);
     EXPECT_EQ(out.str(), "box plain: T: a\\nb\nbox error: T: c\nbox confirm: T: d\n"
                          "box yesno: T: e\nbox confirm: T: f\nbox yesno: T: g\n");
+
+    // An error box that asks reads and answers as a confirmation.
+    out.str({});
+    host.queueAnswer(core::Answer::Ok);
+    EXPECT_EQ(host.showBox(core::BoxKind::ErrorQuestion, "T", "h"), core::Answer::Ok);
+    EXPECT_EQ(host.showBox(core::BoxKind::ErrorQuestion, "T", "i"), core::Answer::Cancel);
+    EXPECT_EQ(out.str(), "box confirm: T: h\nbox confirm: T: i\n");
 }
 
 TEST(ScriptedHost, DialogsTakeFilesAndCancel)

@@ -11,6 +11,7 @@
 #include "Session.h"
 #include "app/EntryPoints.h"
 #include "qt/MapView.h"
+#include "qt/PriceListWindow.h"
 #include "qt/SplashWindow.h"
 #include "qt/TabPanel.h"
 #include "qt/Widgets.h"
@@ -31,6 +32,8 @@ private slots:
     void tabsAndSettingsGoThroughTheGame();
     void mapScrollIsTheGames();
     void pauseRevealsTheBanner();
+    void pauseKeepsTheWindowAndTheMap_data();
+    void pauseKeepsTheWindowAndTheMap();
     void closingAsksTheGame();
     void hintsNeedTheBalloonHelp();
     void splashFillsAndCloses();
@@ -237,6 +240,61 @@ void MainWindowTest::pauseRevealsTheBanner()
     QVERIFY(s.window->map()->isVisible());
     QVERIFY(!caption->isVisible());
     QCOMPARE(s.state().clock.bannerText.caption(), std::string("285"));
+}
+
+void MainWindowTest::pauseKeepsTheWindowAndTheMap_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("640x480") << QSize(640, 480);
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    // 1920 x 1080 at a scale of 2.
+    QTest::newRow("960x540") << QSize(960, 540);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+void MainWindowTest::pauseKeepsTheWindowAndTheMap()
+{
+    QFETCH(QSize, screen);
+    Session s({screen.width(), screen.height()});
+    s.start();
+    s.window->setGeometry(QRect(QPoint(0, 0), screen));
+    s.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+    QCOMPARE(s.window->size(), screen);
+    QScrollBar* across = s.window->map()->horizontalScrollBar();
+    QScrollBar* down = s.window->map()->verticalScrollBar();
+    // The map scrolls wherever the screen is smaller than it.
+    QCOMPARE(down->maximum() > 0, screen.height() < 1000);
+    const QPoint scrolled(qMin(37, across->maximum()), qMin(41, down->maximum()));
+    across->setValue(scrolled.x());
+    down->setValue(scrolled.y());
+    const QPoint stored(s.state().settings.mapScroll.scrollX(), s.state().settings.mapScroll.scrollY());
+    QCOMPARE(stored, scrolled);
+
+    for (int round = 0; round < 2; ++round) {
+        s.press(Qt::Key_P);
+        QVERIFY(!s.window->map()->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(s.window->size(), screen);
+        s.press(Qt::Key_P);
+        QVERIFY(s.window->map()->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(s.window->size(), screen);
+        QCOMPARE(QPoint(s.state().settings.mapScroll.scrollX(), s.state().settings.mapScroll.scrollY()), stored);
+        QCOMPARE(QPoint(across->value(), down->value()), stored);
+    }
+
+    // The price list hides the whole window and brings it back.
+    s.press(Qt::Key_8);
+    QTest::mouseClick(s.find("Button5"), Qt::LeftButton);
+    QVERIFY(!s.window->isVisible());
+    QTest::mouseClick(s.window->priceList()->findChild<QWidget*>(QStringLiteral("Button1")),
+                      Qt::LeftButton);
+    QVERIFY(s.window->isVisible());
+    QTest::qWait(20);
+    QCOMPARE(s.window->size(), screen);
+    QCOMPARE(QPoint(across->value(), down->value()), stored);
 }
 
 void MainWindowTest::closingAsksTheGame()

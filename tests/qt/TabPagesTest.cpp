@@ -232,7 +232,6 @@ void TabPagesTest::priceListStandsInForTheMainWindow()
     QVERIFY(!s.window->isVisible());
     QCOMPARE(s.state().clock.timeSpeed.caption(), std::string("0"));
     QCOMPARE(list->windowTitle(), QStringLiteral("Přeprava - Ceník"));
-    QCOMPARE(list->size(), QSize(205, 177));
     QVERIFY(list->windowFlags().testFlag(Qt::FramelessWindowHint));
     auto* gold = list->findChild<QLineEdit*>(QStringLiteral("Edit1"));
     QCOMPARE(gold->text(), QStringLiteral("150"));
@@ -242,7 +241,7 @@ void TabPagesTest::priceListStandsInForTheMainWindow()
     QCOMPARE(list->findChild<QLineEdit*>(QStringLiteral("Edit11"))->text(), QStringLiteral("0"));
 
     auto* close = list->findChild<QPushButton*>(QStringLiteral("Button1"));
-    QCOMPARE(close->geometry(), QRect(64, 144, 75, 25));
+    QCOMPARE(close->size(), QSize(75, 25));
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(list->isHidden());
     QVERIFY(s.window->isVisible());

@@ -1,0 +1,150 @@
+// The Qt host's message boxes: each kind with its icon and buttons and the answers its buttons
+// give; the start-up's question about missing files comes as an error box.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "DataDir.h"
+#include "app/EntryPoints.h"
+#include "core/Game.h"
+#include "qt/QtHost.h"
+
+Q_DECLARE_METATYPE(core::BoxKind)
+Q_DECLARE_METATYPE(core::Answer)
+
+namespace {
+
+struct SeenBox {
+    QMessageBox::Icon icon;
+    QStringList buttons;  // their captions without access keys, sorted
+    QString title;
+    QString text;
+};
+
+QString caption(const QAbstractButton* button)
+{
+    return button->text().remove(QLatin1Char('&'));
+}
+
+// Notes every box that opens and presses its button with the given caption, or its first.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(QString press) : press_(std::move(press))
+    {
+        connect(&poll_, &QTimer::timeout, this, [this] { answer(); });
+        poll_.start(10);
+    }
+
+    QList<SeenBox> seen;
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == last_)
+            return;
+        last_ = box;
+        SeenBox noted{box->icon(), {}, box->windowTitle(), box->text()};
+        QAbstractButton* pressed = box->buttons().value(0);
+        for (QAbstractButton* button : box->buttons()) {
+            noted.buttons << caption(button);
+            if (caption(button) == press_)
+                pressed = button;
+        }
+        noted.buttons.sort();
+        seen << noted;
+        pressed->click();
+    }
+
+    QString press_;
+    QTimer poll_;
+    QPointer<QMessageBox> last_;
+};
+
+}  // namespace
+
+class QtHostTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxesShowTheirKind_data();
+    void boxesShowTheirKind();
+    void missingFilesAskInAnErrorBox();
+};
+
+void QtHostTest::boxesShowTheirKind_data()
+{
+    QTest::addColumn<core::BoxKind>("kind");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<core::Answer>("answer");
+    using core::Answer;
+    using core::BoxKind;
+    const QStringList ok{QStringLiteral("OK")};
+    const QStringList okCancel{QStringLiteral("OK"), QStringLiteral("Storno")};
+    const QStringList yesNo{QStringLiteral("Ano"), QStringLiteral("Ne")};
+    QTest::newRow("plain") << BoxKind::Plain << int(QMessageBox::NoIcon) << ok << "OK"
+                           << Answer::Ok;
+    QTest::newRow("information") << BoxKind::Info << int(QMessageBox::Information) << ok << "OK"
+                                 << Answer::Ok;
+    QTest::newRow("error") << BoxKind::Error << int(QMessageBox::Critical) << ok << "OK"
+                           << Answer::Ok;
+    QTest::newRow("confirmation, OK") << BoxKind::Confirm << int(QMessageBox::Question) << okCancel
+                                      << "OK" << Answer::Ok;
+    QTest::newRow("confirmation, Storno") << BoxKind::Confirm << int(QMessageBox::Question)
+                                          << okCancel << "Storno" << Answer::Cancel;
+    QTest::newRow("error that asks, OK") << BoxKind::ErrorQuestion << int(QMessageBox::Critical)
+                                         << okCancel << "OK" << Answer::Ok;
+    QTest::newRow("error that asks, Storno") << BoxKind::ErrorQuestion << int(QMessageBox::Critical)
+                                             << okCancel << "Storno" << Answer::Cancel;
+    QTest::newRow("yes or no, Ano") << BoxKind::YesNo << int(QMessageBox::Question) << yesNo
+                                    << "Ano" << Answer::Yes;
+    QTest::newRow("yes or no, Ne") << BoxKind::YesNo << int(QMessageBox::Question) << yesNo << "Ne"
+                                   << Answer::No;
+}
+
+void QtHostTest::boxesShowTheirKind()
+{
+    QFETCH(core::BoxKind, kind);
+    QFETCH(int, icon);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, press);
+    QFETCH(core::Answer, answer);
+    qtui::QtHost host;
+    BoxAnswerer answerer(press);
+    QCOMPARE(host.showBox(kind, "Titulek", "první\rdruhý"), answer);
+    QCOMPARE(answerer.seen.size(), 1);
+    const SeenBox& box = answerer.seen.first();
+    QCOMPARE(int(box.icon), icon);
+    QCOMPARE(box.buttons, buttons);
+    QCOMPARE(box.title, QStringLiteral("Titulek"));
+    QCOMPARE(box.text, QStringLiteral("první\ndruhý"));
+}
+
+void QtHostTest::missingFilesAskInAnErrorBox()
+{
+    QTemporaryDir dir;
+    linkData(dir.filePath(QStringLiteral("Tarvik")), QStringLiteral("korba.bmp"));
+    qtui::QtHost host;
+    core::Game game(host, dir.path().toStdString());
+    BoxAnswerer answerer(QStringLiteral("Storno"));
+    app::startUp(game);
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen[0].icon, QMessageBox::NoIcon);
+    QVERIFY(answerer.seen[0].text.startsWith(QStringLiteral("Nenalezeno: ")));
+    QCOMPARE(answerer.seen[1].icon, QMessageBox::Critical);
+    QCOMPARE(answerer.seen[1].buttons,
+             QStringList({QStringLiteral("OK"), QStringLiteral("Storno")}));
+    QVERIFY(answerer.seen[1].text.startsWith(
+        QStringLiteral("Nebyly nalezeny všechny soubory potřebné k chodu!\n")));
+    // Storno goes on with the game.
+    QVERIFY(!game.ending);
+}
+
+QTEST_MAIN(QtHostTest)
+#include "QtHostTest.moc"
