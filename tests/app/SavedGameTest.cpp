@@ -436,3 +436,16 @@ TEST(SavedGame, UndefinedBytesAndLineEndsOfAnyKindLoad)
     EXPECT_EQ(t.events(), "");
     EXPECT_EQ(t.state().messages.messageLog.lines(), std::vector<std::string>{"a?ž"});
 }
+
+TEST(SavedGame, AnInterruptedGameIsKeptInTheSaveFolder)
+{
+    TestGame t(false);
+    t.state().finance.money.setCaption("9876");
+    EXPECT_EQ(app::saveInterruptedGame(t.game()), "");
+    EXPECT_EQ(t.events(), "");
+    TestGame u(false);
+    ::setenv("XDG_DATA_HOME", (t.dir() / "home").c_str(), 1);
+    app::Button20Click(u.game(), (saves(t) / "Přerušená hra.TRV").string());
+    EXPECT_EQ(u.events(), "");
+    EXPECT_EQ(u.state().finance.money.caption(), "9876");
+}

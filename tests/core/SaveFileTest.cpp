@@ -131,7 +131,7 @@ TEST(AtomicSave, SurvivesAThousandKills)
     const auto once = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - start);
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<long> delay(0, std::max<long>(500, 4 * once.count()));
+    std::uniform_int_distribution<long> delay(0, 1000 + 2 * once.count());
 
     int sawOlder = 0;
     int sawNewer = 0;
