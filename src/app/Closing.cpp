@@ -11,7 +11,7 @@ constexpr const char* kSaveQuestion = "Chcete současnou hru uložit?";
 
 void saveThroughDialog(Game& game)
 {
-    if (const auto file = game.host().saveDialog(game.saveDialog)) {
+    if (const auto file = game.askSaveFile()) {
         game.saveDialog.fileName = *file;
         Button21Click(game, *file);
     }
@@ -42,7 +42,7 @@ void Button22Click(Game& game)
 {
     if (game.box(core::BoxKind::Confirm, kSaveQuestion) == core::Answer::Ok)
         saveThroughDialog(game);
-    if (const auto file = game.host().openDialog(game.openDialog)) {
+    if (const auto file = game.askOpenFile()) {
         game.openDialog.fileName = *file;
         Button20Click(game, *file);
     }

@@ -95,9 +95,7 @@ void loadMainWindowPictures(Game& game)
 
 void FormCreate(Game& game)
 {
-    const std::string saves = (game.exeDir() / "Data" / "TVK").string() + "/";
-    std::error_code ec;
-    std::filesystem::create_directories(game.exeDir() / "Data" / "TVK", ec);
+    const std::string saves = core::savesFolder().string() + "/";
     game.openDialog.directory = saves;
     game.saveDialog.directory = saves;
     if (isLowResolution(game))
@@ -145,9 +143,11 @@ void overenisouboru1Click(Game& game)
 
 void startOfPlay(Game& game)
 {
-    if (const auto file = game.host().openDialog(game.openDialog)) {
+    if (const auto file = game.askOpenFile()) {
         game.openDialog.fileName = *file;
         Button20Click(game, *file);
+        if (game.ending)
+            return;
     }
     game.clock().enableAll(true);
     if (game.state().finance.unpaidTaxMonths.num() == 99) {

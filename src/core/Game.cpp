@@ -109,6 +109,18 @@ const std::string& Game::picturePath(std::string_view file)
         .first->second;
 }
 
+std::optional<std::string> Game::askOpenFile()
+{
+    makeFolder(openDialog.directory);
+    return host_.openDialog(openDialog);
+}
+
+std::optional<std::string> Game::askSaveFile()
+{
+    makeFolder(saveDialog.directory);
+    return host_.saveDialog(saveDialog);
+}
+
 void Game::quit()
 {
     ending = true;

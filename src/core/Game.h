@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,10 @@ public:
 
     // Tells the application to end.
     void quit();
+
+    // The open and save dialogs for saved games; the folder they start in is created first.
+    std::optional<std::string> askOpenFile();
+    std::optional<std::string> askSaveFile();
 
 private:
     Host& host_;

@@ -1,6 +1,9 @@
 #include "core/Paths.h"
 
+#include <cstdlib>
+#include <pwd.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace core {
 namespace {
@@ -98,6 +101,35 @@ bool fileExists(const std::filesystem::path& path)
 {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace core
+
+namespace core {
+
+std::filesystem::path savesFolder()
+{
+    std::filesystem::path data;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+        data = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/') {
+            const passwd* user = ::getpwuid(::getuid());
+            home = user && user->pw_dir ? user->pw_dir : "/tmp";
+        }
+        data = std::filesystem::path(home) / ".local" / "share";
+    }
+    return data / "tarvik" / "TVK";
+}
+
+std::string makeFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+        return "Nelze vytvořit složku \"" + folder.string() + "\".\r" + ec.message();
+    return {};
 }
 
 }  // namespace core

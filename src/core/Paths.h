@@ -19,3 +19,14 @@ std::filesystem::path resolvePath(const std::filesystem::path& base, std::string
 bool fileExists(const std::filesystem::path& path);
 
 }  // namespace core
+
+namespace core {
+
+// The player's own folder for saved games: $XDG_DATA_HOME/tarvik/TVK, by default
+// ~/.local/share/tarvik/TVK. A relative XDG_DATA_HOME is ignored, as the XDG rules ask.
+std::filesystem::path savesFolder();
+
+// Creates a folder and its parents. Returns an empty text on success, or the error.
+std::string makeFolder(const std::filesystem::path& folder);
+
+}  // namespace core

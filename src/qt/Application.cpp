@@ -1,12 +1,15 @@
 #include "qt/Application.h"
 #include "app/EntryPoints.h"
 
+#include <csignal>
+
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
 
+#include "app/SavedGame.h"
 #include "core/Game.h"
 #include "qt/ClockDriver.h"
 #include "qt/EndSignals.h"
@@ -28,8 +31,18 @@ int runGame(QApplication& application)
     QtHost host;
     core::Game game(host, QCoreApplication::applicationDirPath().toStdString());
     // The system asks the program to end: it ends at once, without the question about saving,
-    // also while a box or a dialog is open (their event loops end with the application's).
-    QObject::connect(&endSignals, &EndSignals::received, [&game] { game.quit(); });
+    // also while a box or a dialog is open (their event loops end with the application's). On
+    // logout or shutdown (SIGTERM, SIGHUP) a game in play is first kept as "Přerušená hra.TRV"
+    // in the save folder; a new game not yet begun would only overwrite an older one.
+    bool playing = false;
+    QObject::connect(&endSignals, &EndSignals::received, [&game, &playing](int signal) {
+        if (playing && (signal == SIGTERM || signal == SIGHUP)) {
+            const std::string error = app::saveInterruptedGame(game);
+            if (!error.empty())
+                qWarning("%s", error.c_str());
+        }
+        game.quit();
+    });
 
     QApplication::setWindowIcon(
         QIcon(QString::fromStdString(game.path("Tarvik\\Ikony\\tarvik.png").string())));
@@ -44,6 +57,7 @@ int runGame(QApplication& application)
     splash->show();
 
     app::beginPlay(game);
+    playing = true;
     window.flush();
     if (game.ending)
         return 0;

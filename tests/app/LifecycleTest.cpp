@@ -64,7 +64,10 @@ TEST(LoadCommand, OffersToSaveThenAlwaysOpens)
     t.host().queueFile("stará.TRV");
     app::clickElement(t.game(), "Button22");
     EXPECT_EQ(t.events(), "box confirm: Potvrzení: Chcete současnou hru uložit?\n"
-                          "dialog: Ulož save hry Tarvik\ndialog: Načti save hry Tarvik\n");
+                          "dialog: Ulož save hry Tarvik\ndialog: Načti save hry Tarvik\n"
+                          "box error: Chyba: Nelze otevřít soubor \"" +
+                              (t.dir() / "home" / "tarvik" / "TVK" / "stará.TRV").string() +
+                              "\".\\nSoubor nebo složka neexistuje.\n");
     EXPECT_EQ(t.game().openDialog.fileName, t.game().openDialog.directory + "stará.TRV");
     EXPECT_FALSE(t.host().quitRequested());
 }

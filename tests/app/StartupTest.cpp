@@ -166,6 +166,6 @@ TEST(Startup, StartOfPlayOffersASavedGameThenRunsTheTimers)
     EXPECT_EQ(clock.timer1.interval, 1000);
     EXPECT_EQ(clock.timer2.interval, 10);
     EXPECT_EQ(clock.timer3.interval, 1700);
-    EXPECT_EQ(t.game().openDialog.directory, t.dir().string() + "/Data/TVK/");
-    EXPECT_TRUE(std::filesystem::is_directory(t.dir() / "Data" / "TVK"));
+    EXPECT_EQ(t.game().openDialog.directory, t.dir().string() + "/home/tarvik/TVK/");
+    EXPECT_TRUE(std::filesystem::is_directory(t.dir() / "home" / "tarvik" / "TVK"));
 }

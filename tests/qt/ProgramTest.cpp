@@ -119,6 +119,7 @@ void ProgramTest::signalsEndTheGame()
     game.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), installation.dir.filePath(QStringLiteral("home")));
     game.setProcessEnvironment(environment);
     game.start(installation.executable(), {});
     QVERIFY(game.waitForStarted());
@@ -146,6 +147,7 @@ void ProgramTest::desktopShowsTheWindowsOwnTitles()
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
     Installation installation(false);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), installation.dir.filePath(QStringLiteral("home")));
     QProcess game;
     game.setProcessChannelMode(QProcess::MergedChannels);
     game.setProcessEnvironment(environment);

@@ -26,6 +26,8 @@ struct Session {
     explicit Session(core::ScreenSize screen = {1280, 1024})
     {
         QFile::link(QStringLiteral(TARVIK_DATA_DIR), dir.filePath(QStringLiteral("Tarvik")));
+        // Saved games go to the player's data folder, here one inside the session's folder.
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("home")).toUtf8());
         const std::filesystem::path exeDir = dir.path().toStdString();
         host = std::make_unique<core::ScriptedHost>(log, exeDir);
         host->setScreenSize(screen);

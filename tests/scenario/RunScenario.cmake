@@ -9,6 +9,8 @@ get_filename_component(name ${SCRIPT} NAME_WE)
 if(EXISTS ${dir}/${name}.prep.cmake)
   include(${dir}/${name}.prep.cmake)
 endif()
+# Saved games go to the player's data folder, here one inside the work folder.
+set(ENV{XDG_DATA_HOME} ${WORK}/home)
 execute_process(COMMAND ${SIM} ${WORK}
   INPUT_FILE ${SCRIPT}
   OUTPUT_VARIABLE actual

@@ -1,6 +1,7 @@
 #include "support/TestGame.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@ TestGame::TestGame(bool withData)
     if (withData)
         std::filesystem::copy(TARVIK_DATA_DIR, dir_ / "Tarvik",
                               std::filesystem::copy_options::recursive);
+    // Saved games go to the player's data folder, here one inside the test's directory.
+    ::setenv("XDG_DATA_HOME", (dir_ / "home").c_str(), 1);
     host_ = std::make_unique<core::ScriptedHost>(out_, dir_);
     game_ = std::make_unique<core::Game>(*host_, dir_);
 }
