@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "core/Game.h"
+#include "economy/StockView.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
 #include "qt/PageParts.h"
@@ -19,24 +20,6 @@
 namespace qtui {
 namespace {
 
-using SV = state::StocksViewState;
-
-struct StockRow {
-    state::Element SV::*figure;
-    state::Element SV::*unit;
-    state::Element SV::*name;
-};
-
-#define ROW(stem)                                                                                  \
-    {                                                                                              \
-        &SV::stem##StockFigure, &SV::stem##StockUnit, &SV::stem##StockName                         \
-    }
-constexpr StockRow kRows[] = {
-    ROW(water),           ROW(gold),       ROW(silver),        ROW(bauxite),  ROW(iron),
-    ROW(goldPeat),        ROW(silverPeat), ROW(bauxitePeat),   ROW(ironPeat), ROW(goldJewellery),
-    ROW(silverJewellery), ROW(aluminium),  ROW(metalProducts), ROW(coal),     ROW(slag),
-};
-#undef ROW
 
 // Rows a column of the group.
 constexpr int kPerColumn = 5;
@@ -69,7 +52,7 @@ void buildStocksPage(Mirror& mirror, QWidget* page)
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(0);
     int i = 0;
-    for (const StockRow& stock : kRows) {
+    for (const economy::StockRow& stock : economy::kStockRows) {
         const int line = i % kPerColumn;
         const int column = i / kPerColumn * 3;
         QLabel* figure = stockLabel(mirror, s.stocks.*stock.figure, group);
