@@ -36,7 +36,6 @@ protected:
 
 private:
     void build();
-    void buildFactoryPanel();
     // Follows the mouse over the map and everything on it.
     void trackMouse(QWidget* widget);
     void hoverAt(QPoint point);
