@@ -2,6 +2,7 @@
 // game promptly wherever it waits, and the desktop shows the windows' own titles.
 #include <csignal>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -85,6 +86,85 @@ void expectEndOn(QProcess& game, int signal)
     QVERIFY(took.elapsed() < 2000);
 }
 
+// A private X server for one test, with the tools that look at its windows and press keys.
+class Desktop {
+public:
+    ~Desktop()
+    {
+        server_.terminate();
+        server_.waitForFinished(5000);
+    }
+
+    bool start()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        xwininfo_ = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+        xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xvfb.isEmpty() || xwininfo_.isEmpty() || xdotool_.isEmpty())
+            return false;
+        server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                             QStringLiteral("-screen"), QStringLiteral("0"),
+                             QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp")});
+        if (!server_.waitForStarted())
+            return false;
+        QByteArray display;
+        QElapsedTimer waited;
+        waited.start();
+        while (!display.endsWith('\n') && waited.elapsed() < 10000) {
+            server_.waitForReadyRead(100);
+            display += server_.readAllStandardOutput();
+        }
+        environment_ = QProcessEnvironment::systemEnvironment();
+        environment_.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display.trimmed());
+        environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment_.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        return display.endsWith('\n');
+    }
+
+    void startGame(QProcess& game, const Installation& installation) const
+    {
+        QProcessEnvironment environment = environment_;
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           installation.dir.filePath(QStringLiteral("home")));
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.setProcessEnvironment(environment);
+        game.start(installation.executable(), {});
+        QVERIFY(game.waitForStarted());
+    }
+
+    // The names of the windows on the screen, as the desktop shows them.
+    QStringList windowNames() const
+    {
+        QProcess list;
+        list.setProcessEnvironment(environment_);
+        list.start(xwininfo_, {QStringLiteral("-root"), QStringLiteral("-tree")});
+        list.waitForFinished(5000);
+        QStringList found;
+        static const QRegularExpression named(QStringLiteral("0x[0-9a-f]+ \"([^\"]*)\":"));
+        for (const auto& match : named.globalMatch(QString::fromUtf8(list.readAllStandardOutput())))
+            found << match.captured(1);
+        return found;
+    }
+
+    bool xdotool(const QStringList& arguments) const
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(environment_);
+        tool.start(xdotool_, arguments);
+        return tool.waitForFinished(10000) && tool.exitCode() == 0;
+    }
+
+private:
+    QProcess server_;
+    QProcessEnvironment environment_;
+    QString xwininfo_;
+    QString xdotool_;
+};
+
+const QString kOpenDialog = QStringLiteral("Načti save hry Tarvik");
+const QString kMainWindow = QStringLiteral("TarvikIII");
+
 }  // namespace
 
 class ProgramTest : public QObject {
@@ -94,6 +174,7 @@ private slots:
     void signalsEndTheGame_data();
     void signalsEndTheGame();
     void desktopShowsTheWindowsOwnTitles();
+    void logoutKeepsTheGameInPlay();
 };
 
 void ProgramTest::signalsEndTheGame_data()
@@ -125,52 +206,53 @@ void ProgramTest::signalsEndTheGame()
     QVERIFY(game.waitForStarted());
     QVERIFY2(waitUntilIdle(game, signal), game.readAll().constData());
     expectEndOn(game, signal);
+    // No game was in play, so nothing was kept.
+    QVERIFY(!QFile::exists(installation.dir.filePath(QStringLiteral("home/tarvik/TVK/Přerušená hra.TRV"))));
 }
 
 void ProgramTest::desktopShowsTheWindowsOwnTitles()
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
-    if (xvfb.isEmpty() || xwininfo.isEmpty())
-        QSKIP("Needs Xvfb and xwininfo");
-    QProcess server;
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                        QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
-    QVERIFY(server.waitForStarted());
-    QByteArray display;
-    QTRY_VERIFY_WITH_TIMEOUT((display += server.readAllStandardOutput()).endsWith('\n'), 10000);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display.trimmed());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-
+    Desktop desktop;
+    if (!desktop.start())
+        QSKIP("Needs Xvfb, xwininfo and xdotool");
     Installation installation(false);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), installation.dir.filePath(QStringLiteral("home")));
     QProcess game;
-    game.setProcessChannelMode(QProcess::MergedChannels);
-    game.setProcessEnvironment(environment);
-    game.start(installation.executable(), {});
-    QVERIFY(game.waitForStarted());
-    // The names of the windows on the screen, as the desktop shows them.
-    const auto names = [&] {
-        QProcess list;
-        list.setProcessEnvironment(environment);
-        list.start(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
-        list.waitForFinished(5000);
-        QStringList found;
-        static const QRegularExpression named(QStringLiteral("0x[0-9a-f]+ \"([^\"]*)\":"));
-        for (const auto& match : named.globalMatch(QString::fromUtf8(list.readAllStandardOutput())))
-            found << match.captured(1);
-        return found;
-    };
-    const QString openDialog = QStringLiteral("Načti save hry Tarvik");
-    QTRY_VERIFY_WITH_TIMEOUT(names().contains(openDialog), 30000);
-    QVERIFY(names().contains(QStringLiteral("TarvikIII")));
+    desktop.startGame(game, installation);
+    QTRY_VERIFY_WITH_TIMEOUT(desktop.windowNames().contains(kOpenDialog), 30000);
+    QVERIFY(desktop.windowNames().contains(kMainWindow));
     expectEndOn(game, SIGTERM);
-    server.terminate();
-    QVERIFY(server.waitForFinished(5000));
+}
+
+void ProgramTest::logoutKeepsTheGameInPlay()
+{
+    Desktop desktop;
+    if (!desktop.start())
+        QSKIP("Needs Xvfb, xwininfo and xdotool");
+    Installation installation(false);
+    QProcess game;
+    desktop.startGame(game, installation);
+    QTRY_VERIFY_WITH_TIMEOUT(desktop.windowNames().contains(kOpenDialog), 30000);
+    // The player closes the open dialog with Esc: a new game begins.
+    QVERIFY(desktop.xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                             QStringLiteral("--name"), QLatin1Char('^') + kOpenDialog + QLatin1Char('$'),
+                             QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                             QStringLiteral("key"), QStringLiteral("Escape")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!desktop.windowNames().contains(kOpenDialog), 10000);
+    // Let the clock run a moment, then log out.
+    QTest::qWait(1000);
+    const QString saved = installation.dir.filePath(QStringLiteral("home/tarvik/TVK/Přerušená hra.TRV"));
+    QVERIFY(!QFile::exists(saved));
+    expectEndOn(game, SIGTERM);
+
+    QFile file(saved);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(saved));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.size() > 254);
+    QCOMPARE(lines.first(), QByteArray("2\r"));
+    QCOMPARE(lines.last(), QByteArray());
+    // The temporary file of the atomic save is gone.
+    QCOMPARE(QDir(installation.dir.filePath(QStringLiteral("home/tarvik/TVK"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("Přerušená hra.TRV")});
 }
 
 QTEST_MAIN(ProgramTest)
