@@ -1,5 +1,6 @@
 #include "app/SavedGame.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/DrivingSpeed.h"
@@ -68,7 +69,7 @@ struct LineTable {
         for (std::size_t i = 0; i < rows.size(); ++i)
             values[i] = s.findValue(rows[i].value);
     }
-    std::vector<SaveLine> rows;
+    const std::vector<SaveLine>& rows;
     std::vector<const NamedValue*> values;
 };
 
@@ -115,6 +116,7 @@ std::string lineText(const GameState& s, const SaveLine& row, const NamedValue* 
 std::vector<std::string> splitLines(const std::string& text)
 {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n')

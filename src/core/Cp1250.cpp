@@ -101,12 +101,20 @@ std::string fromCp1250(std::string_view bytes)
     const CodePage& page = codePage();
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char c : bytes) {
-        const std::string& text = page.text[static_cast<std::uint8_t>(c)];
+    for (std::size_t i = 0; i < bytes.size();) {
+        // Runs of ASCII are the same in UTF-8.
+        std::size_t ascii = i;
+        while (ascii < bytes.size() && static_cast<std::uint8_t>(bytes[ascii]) < 0x80)
+            ++ascii;
+        out.append(bytes, i, ascii - i);
+        if (ascii == bytes.size())
+            break;
+        const std::string& text = page.text[static_cast<std::uint8_t>(bytes[ascii])];
         if (text.empty())
             out += '?';
         else
             out += text;
+        i = ascii + 1;
     }
     return out;
 }

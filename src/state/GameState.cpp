@@ -1,6 +1,7 @@
 #include "state/GameState.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "state/AllState.h"
 #include "state/ValueAccess.h"
@@ -63,7 +64,7 @@ GameState::GameState()
 {
     for (const NamedValue& value : table_.values)
         if (value.element || value.number || value.text)
-            writeValue(value, value.newGame);
+            writeValue(value, std::string(value.newGame));
 
     factory.factoryLamp.setFontColour(kDarkRed);
     view.chanceTab.setVisible(false);
@@ -102,10 +103,16 @@ GameState::~GameState() = default;
 
 const NamedValue* GameState::findValue(std::string_view name) const
 {
-    for (const NamedValue& value : table_.values)
-        if (value.name == name)
-            return &value;
-    return nullptr;
+    // Every game builds its value table from the same rows in the same order, so the position of
+    // a name is found once for all of them.
+    static const std::unordered_map<std::string_view, std::size_t> positions = [this] {
+        std::unordered_map<std::string_view, std::size_t> found;
+        for (std::size_t i = 0; i < table_.values.size(); ++i)
+            found.emplace(table_.values[i].name, i);
+        return found;
+    }();
+    const auto at = positions.find(name);
+    return at == positions.end() ? nullptr : &table_.values[at->second];
 }
 
 Element* GameState::findElement(std::string_view name) const

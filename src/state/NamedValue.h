@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/Element.h"
@@ -51,16 +54,24 @@ struct FileLine {
     Encoding encoding;
 };
 
-// One named value of the game: an attribute of an element, or a plain number or text.
+// The saved-game lines of one row of the state table, kept with the row for the whole program.
+template <class... Lines>
+constexpr std::array<FileLine, sizeof...(Lines)> fileLines(Lines... lines)
+{
+    return {lines...};
+}
+
+// One named value of the game: an attribute of an element, or a plain number or text. The texts
+// and lines are the state table's own, shared by every game.
 struct NamedValue {
-    std::string name;
+    std::string_view name;
     Element* element = nullptr;
     Attr attr = Attr::Caption;
     std::int32_t* number = nullptr;
     std::string* text = nullptr;
-    std::string newGame;  // in the text form of readValue
-    std::string limit;    // as the player may read it, empty when there is none
-    std::vector<FileLine> lines;
+    std::string_view newGame;  // in the text form of readValue
+    std::string_view limit;    // as the player may read it, empty when there is none
+    std::span<const FileLine> lines;
 };
 
 // Where the rows of the state table register themselves while the state is built.

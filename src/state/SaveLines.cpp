@@ -6,7 +6,9 @@
 
 namespace state {
 
-std::vector<SaveLine> saveLineTable(const GameState& state)
+namespace {
+
+std::vector<SaveLine> gatherLines(const GameState& state)
 {
     // The version and the two lines that are always empty belong to no value.
     std::vector<SaveLine> rows{
@@ -19,6 +21,14 @@ std::vector<SaveLine> saveLineTable(const GameState& state)
             rows.push_back({line.line, value.name, line.field, line.encoding});
     std::stable_sort(rows.begin(), rows.end(),
                      [](const SaveLine& a, const SaveLine& b) { return a.line < b.line; });
+    return rows;
+}
+
+}  // namespace
+
+const std::vector<SaveLine>& saveLineTable(const GameState& state)
+{
+    static const std::vector<SaveLine> rows = gatherLines(state);
     return rows;
 }
 

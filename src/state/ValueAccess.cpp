@@ -86,7 +86,7 @@ void writeValue(const NamedValue& value, const std::string& text)
         return;
     }
     if (!value.element)
-        throw std::invalid_argument(value.name + " has no value of its own");
+        throw std::invalid_argument(std::string(value.name) + " has no value of its own");
     Element& e = *value.element;
     switch (value.attr) {
     case Attr::Caption: e.setCaption(text); return;

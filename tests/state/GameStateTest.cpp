@@ -67,7 +67,7 @@ TEST(GameState, EveryValueAndElementHasOneUniqueName)
     GameState s;
     std::set<std::string> names;
     for (const NamedValue& v : s.values())
-        EXPECT_TRUE(names.insert(v.name).second) << v.name;
+        EXPECT_TRUE(names.insert(std::string(v.name)).second) << v.name;
 
     std::set<std::string> elements;
     for (const Element* e : s.elements.all())

@@ -4,8 +4,11 @@
 #define L(line, field, encoding)                                                                   \
     FileLine { line, Field::field, Encoding::encoding }
 #define STATE_ENTRY(Name, element, attr, number, text, newGame, limit, lines)                      \
-    table.values.push_back(NamedValue{                                                             \
-        #Name, element, Attr::attr, number, text, newGame, limit, {STATE_UNPAREN lines}});
+    {                                                                                              \
+        static constexpr auto kLines = fileLines(STATE_UNPAREN lines);                             \
+        table.values.push_back(                                                                    \
+            NamedValue{#Name, element, Attr::attr, number, text, newGame, limit, kLines});         \
+    }
 #define STATE_ELEMENT(Type, member, element, ...)
 #define STATE_VALUE(Name, member, attr, newGame, limit, lines)                                     \
     STATE_ENTRY(Name, &member, attr, nullptr, nullptr, newGame, limit, lines)
