@@ -1,5 +1,7 @@
 #include "finance/Accountants.h"
 
+#include <string>
+
 #include "core/Game.h"
 #include "finance/Booking.h"
 #include "finance/Taxes.h"

@@ -1,5 +1,8 @@
 #include "finance/Taxes.h"
 
+#include <string>
+#include <vector>
+
 #include "core/Game.h"
 #include "economy/Letters.h"
 #include "finance/Accountants.h"

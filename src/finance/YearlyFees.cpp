@@ -1,5 +1,8 @@
 #include "finance/YearlyFees.h"
 
+#include <string>
+#include <vector>
+
 #include "core/Game.h"
 #include "economy/Letters.h"
 #include "finance/Accountants.h"
