@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "finance/Statement.h"
 #include "state/CargoState.h"
 #include "state/ClockState.h"
 #include "state/FactoryState.h"
@@ -10,10 +11,10 @@
 #include "state/MessageState.h"
 #include "state/Number.h"
 #include "state/SettingsState.h"
-#include "ui/MessageLog.h"
 #include "state/StatementState.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
+#include "ui/MessageLog.h"
 
 namespace app {
 
@@ -32,10 +33,7 @@ void showCargoAndStatement(Game& game)
     s.view.statusBar.setCaption(s.factory.factoryOutputSelection.caption());
     s.view.cargoText.setCaption(formatNumber(s.cargo.truckLoad.value()) + "\\" +
                                 formatNumber(s.cargo.truckLoad.max()) + s.cargo.cargoUnit);
-    s.statement.statementBalance.setNum(static_cast<std::int64_t>(s.statement.statementFuel.num()) +
-                                        s.statement.statementRepairs.num() +
-                                        s.statement.statementNecessaryExpenses.num() +
-                                        s.statement.statementProfit.num());
+    s.statement.statementBalance.setNum(finance::statementSum(s));
 }
 
 void showFactoryPictures(Game& game)
@@ -93,7 +91,8 @@ void showCargoAndCounters(Game& game)
     s.view.loadTrailerText.setCaption(s.cargo.loadTrailerType);
     s.view.pileTrailerText.setCaption(s.cargo.pileTrailerType);
     const std::size_t notices = s.messages.messageLog.count(ui::kNoticeStart);
-    s.view.messagesTab.setCaption("Zprá&vy(" + formatNumber(static_cast<std::int64_t>(notices)) + ")");
+    s.view.messagesTab.setCaption("Zprá&vy(" + formatNumber(static_cast<std::int64_t>(notices)) +
+                                  ")");
     s.view.fineLimitText.setNum(s.vehicle.fineMoveLimit);
     s.view.fineCounterText.setNum(s.vehicle.fineMoveCounter);
 }

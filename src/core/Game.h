@@ -48,6 +48,8 @@ public:
 
     // Boxes and sounds for the routines
     Answer box(BoxKind kind, const std::string& text);
+    // A box with a title of its own instead of the one its kind brings.
+    Answer box(BoxKind kind, const std::string& title, const std::string& text);
     void message(const std::string& text) { box(BoxKind::Plain, text); }
     // Plays a sound of the data directory, only while the sound check box is ticked.
     void playSound(const std::string& file);

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 namespace core {
 class Game;
 }
 
 namespace finance {
 
-// One day of the game calendar, with the monthly and yearly business it brings.
+// The days of a month: February has 29 in every year divisible by 4. A month outside 1 to 12
+// (from a damaged saved game) counts 31 days.
+int monthLength(std::int32_t month, std::int32_t year);
+
+// One day of the game calendar: the daily tax penalty, the date, and at a month or year change
+// the monthly and yearly business and the quarterly mine event.
 void Datum1Click(core::Game& game);
-// The road fine for a missing inspection certificate or highway sticker.
-void pokutyzdani1Click(core::Game& game);
 
 }  // namespace finance

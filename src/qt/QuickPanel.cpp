@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -60,8 +61,9 @@ QString twoLines(const char* caption)
 
 }  // namespace
 
-QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent)
+QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent), mirror_(mirror)
 {
+    setObjectName(QStringLiteral("Panel15"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     auto* row = new QHBoxLayout(this);
@@ -74,6 +76,7 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent)
         button->setFocusPolicy(Qt::NoFocus);
         const std::string element = name;
         connect(button, &QPushButton::clicked, this, [&mirror, element] { mirror.click(element); });
+        button->installEventFilter(this);
         row->addWidget(button);
         return button;
     };
@@ -118,6 +121,19 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent)
                 [row] { return QSize(row->totalMinimumSize().width(), 0); },
                 [this] { return QSize(width(), 0); });
     form(10, false)();
+}
+
+void QuickPanel::enterEvent(QEnterEvent* event)
+{
+    mirror_.hover(objectName().toStdString());
+    QFrame::enterEvent(event);
+}
+
+bool QuickPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter)
+        mirror_.hover(watched->objectName().toStdString());
+    return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace qtui

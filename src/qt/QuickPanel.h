@@ -14,6 +14,15 @@ public:
     QuickPanel(Mirror& mirror, QWidget* parent = nullptr);
 
     static constexpr int kHeight = 29;
+
+protected:
+    // The mouse entering the strip or one of its buttons tells the game, which closes the mail
+    // filter of the services tab.
+    void enterEvent(QEnterEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Mirror& mirror_;
 };
 
 }  // namespace qtui

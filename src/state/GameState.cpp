@@ -69,10 +69,15 @@ GameState::GameState()
     factory.factoryLamp.setFontColour(kDarkRed);
     view.chanceTab.setVisible(false);
     view.trailerGroup.setVisible(false);
-    // The panels opened by the mouse and the second page of mine performance start closed.
-    for (Element* panel : {&view.factoryPanel, &view.productionModePanel,
-                           &view.outputSelectionPanel, &view.minePerformancePage2})
+    // The panels opened by the mouse, the mail filter and the second page of mine performance
+    // start closed.
+    for (Element* panel :
+         {&view.factoryPanel, &view.productionModePanel, &view.outputSelectionPanel,
+          &view.minePerformancePage2, &view.mailFilterGroup})
         panel->setVisible(false);
+    // Without debts the monthly tax group hides its penalty lines.
+    view.monthlyTaxGroup.setTop(32);
+    view.monthlyTaxGroup.setHeight(41);
     priceList.priceListWindow.setVisible(false);
     // The price fields are read-only until the cheat window unlocks them.
     for (Element* field : priceListElements.all())

@@ -7,7 +7,12 @@ namespace ui {
 
 void Image1Hover(core::Game& game) { game.state().view.factoryPanel.setVisible(true); }
 
-void mapBackgroundHover(core::Game& game) { game.state().view.factoryPanel.setVisible(false); }
+void mapBackgroundHover(core::Game& game)
+{
+    state::ViewState& v = game.state().view;
+    v.factoryPanel.setVisible(false);
+    v.mailFilterGroup.setVisible(false);
+}
 
 void Image10Hover(core::Game& game)
 {

@@ -11,7 +11,7 @@ namespace ui {
 
 // Over the factory picture: the factory's detail panel opens.
 void Image1Hover(core::Game& game);
-// Over the map's background: the factory's detail panel closes.
+// Over the map's background: the factory's detail panel and the services' mail filter close.
 void mapBackgroundHover(core::Game& game);
 // Inside the detail panel: over its production-mode picture the production-mode panel opens and
 // the output-selection panel closes, over the output picture the other way round, and over the

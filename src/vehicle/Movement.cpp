@@ -4,7 +4,7 @@
 
 #include "core/Game.h"
 #include "finance/Booking.h"
-#include "finance/Calendar.h"
+#include "finance/YearlyFees.h"
 #include "state/CargoState.h"
 #include "state/FinanceState.h"
 #include "state/Number.h"

@@ -9,8 +9,10 @@
 
 #include "app/Clock.h"
 #include "app/EntryPoints.h"
+#include "finance/Statement.h"
 #include "state/ClockState.h"
 #include "state/FinanceState.h"
+#include "state/Number.h"
 #include "state/StatementState.h"
 #include "state/VehicleState.h"
 #include "support/TestGame.h"
@@ -28,16 +30,23 @@ constexpr const char* kKeys[] = {"Left", "Right",  "Up",     "Down", "R",   "T",
 constexpr const char* kClicks[] = {
     "Button1",  "Button2",  "Button3",  "Button6",  "Button7",  "Button8",  "Button9",  "Button10",
     "Button24", "Button31", "Button33", "Button36", "Button37", "Button38", "Button39", "Button40",
-    "Button42", "Label224", "Label233", "Panel14",  "Label58",  "Label240"};
+    "Button42", "Label224", "Label233", "Panel14",  "Label58",  "Label240", "Button27", "Button27",
+    "Button28", "Button29", "Button30", "Button43", "Button44", "Button45", "Label282"};
 
-// What Money holds beyond the current year's statement: the four lines summed here, as the
-// balance caption is refreshed only by a periodic task.
+// What Money holds beyond the statement: the current year's four lines are summed here, as the
+// balance caption is refreshed only by a periodic task, and the closed years count with their
+// balances.
 std::int64_t unbooked(const state::GameState& s)
 {
     const state::StatementState& st = s.statement;
-    return std::int64_t{s.finance.money.num()} - st.statementFuel.num() -
-           st.statementRepairs.num() - st.statementNecessaryExpenses.num() -
-           st.statementProfit.num();
+    std::int64_t closed = 0;
+    for (const state::Element* balance :
+         {&st.statement2Balance, &st.statement3Balance, &st.statement4Balance}) {
+        std::int32_t value = 0;
+        if (state::tryParseNumber(balance->caption(), value))
+            closed += value;
+    }
+    return std::int64_t{s.finance.money.num()} - finance::statementSum(s) - closed;
 }
 
 // A seeded player: it heads for a random place of the map with the arrow keys, waits there a
@@ -110,8 +119,9 @@ private:
 
 }  // namespace
 
-// Within one year and without cheats, Money minus the statement's sum never changes: every
-// payment and every revenue is booked.
+// Without cheats, Money minus the statement's sum never changes: every payment and every revenue
+// is booked, and at the year change the closed year keeps its balance. The play runs past 1
+// January.
 TEST(LongPlay, EveryPaymentAndRevenueIsBooked)
 {
     TestGame t;
@@ -122,19 +132,15 @@ TEST(LongPlay, EveryPaymentAndRevenueIsBooked)
     app::TickScheduler scheduler;
     std::int64_t now = 0;
     scheduler.advanceTo(t.game(), now);
-    std::int32_t year = s.clock.year;
-    std::int64_t expected = unbooked(s);
+    const std::int32_t year = s.clock.year;
+    const std::int64_t expected = unbooked(s);
     std::deque<std::string> recent;
-    for (int step = 0; step < 150000; ++step) {
+    for (int step = 0; step < 190000; ++step) {
         recent.push_back(driver.act());
         if (recent.size() > 8)
             recent.pop_front();
         now += 20'000;
         scheduler.advanceTo(t.game(), now);
-        if (s.clock.year != year) {
-            year = s.clock.year;
-            expected = unbooked(s);
-        }
         if (unbooked(s) != expected) {
             std::string trail;
             for (const std::string& action : recent)
@@ -143,4 +149,5 @@ TEST(LongPlay, EveryPaymentAndRevenueIsBooked)
                    << unbooked(s) - expected << " Kč off the statement after " << trail;
         }
     }
+    EXPECT_GT(s.clock.year, year);
 }

@@ -35,6 +35,7 @@ private slots:
     void mapScrollIsTheGames();
     void minesAreBoughtOnTheMap();
     void factoryPanelFollowsTheMouse();
+    void quickStripClosesTheMailFilter();
     void pauseRevealsTheBanner();
     void pauseKeepsTheWindowAndTheMap_data();
     void pauseKeepsTheWindowAndTheMap();
@@ -254,6 +255,19 @@ void MainWindowTest::factoryPanelFollowsTheMouse()
     moveTo({100, 420});
     QVERIFY(!view.factoryPanel.visible());
     QVERIFY(panel->isHidden());
+}
+
+void MainWindowTest::quickStripClosesTheMailFilter()
+{
+    Session s;
+    s.play();
+    state::ViewState& view = s.state().view;
+    for (const char* name : {"Panel15", "Button36"}) {
+        s.change([&] { view.mailFilterGroup.setVisible(true); });
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(s.find(name), &enter);
+        QVERIFY2(!view.mailFilterGroup.visible(), name);
+    }
 }
 
 void MainWindowTest::mapScrollIsTheGames()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace state {
+class GameState;
+}
+
+namespace finance {
+
+// The current year's balance: the sum of its four statement lines.
+std::int64_t statementSum(const state::GameState& s);
+
+// On 1 January every column of the bank statement moves one year back, the oldest drops off, and
+// the current year starts again from nothing.
+void rollStatement(state::GameState& s);
+
+}  // namespace finance
