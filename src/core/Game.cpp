@@ -70,7 +70,6 @@ void Game::runTask(Task task, void (*routine)(Game&))
 
 Answer Game::box(BoxKind kind, const std::string& text)
 {
-    ++openBoxes_;
     const char* title = kApplicationTitle;
     if (kind == BoxKind::Error)
         title = "Chyba";
@@ -78,6 +77,12 @@ Answer Game::box(BoxKind kind, const std::string& text)
         title = "Informace";
     else if (kind != BoxKind::Plain)
         title = "Potvrzení";
+    return box(kind, title, text);
+}
+
+Answer Game::box(BoxKind kind, const std::string& title, const std::string& text)
+{
+    ++openBoxes_;
     const Answer answer = host_.showBox(kind, title, text);
     --openBoxes_;
     return answer;

@@ -48,6 +48,8 @@ public:
 
     // Boxes and sounds for the routines
     Answer box(BoxKind kind, const std::string& text);
+    // A box with a title of its own.
+    Answer box(BoxKind kind, const std::string& title, const std::string& text);
     void message(const std::string& text) { box(BoxKind::Plain, text); }
     // Plays a sound of the data directory, only while the sound check box is ticked.
     void playSound(const std::string& file);
@@ -66,6 +68,10 @@ public:
     // The last names the product conversions found, shown again for an unknown key.
     std::string lastProductNameByNumber;
     std::string lastProductNameByColour;
+    // Set while the empty tank or the broken truck is being dealt with, so that the periodic
+    // task does not start it again behind its boxes. They belong to the running program only.
+    bool emptyTankGuard = false;
+    bool breakdownGuard = false;
 
     // Tells the application to end.
     void quit();

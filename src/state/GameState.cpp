@@ -73,6 +73,9 @@ GameState::GameState()
                            &view.outputSelectionPanel, &view.minePerformancePage2})
         panel->setVisible(false);
     priceList.priceListWindow.setVisible(false);
+    view.monthlyTaxGroup.setTop(32);
+    view.monthlyTaxGroup.setHeight(41);
+    view.mailFilterGroup.setVisible(false);
     // The price fields are read-only until the cheat window unlocks them.
     for (Element* field : priceListElements.all())
         field->setEnabled(field == &priceList.priceListWindow || field == &priceList.mainWindow);
