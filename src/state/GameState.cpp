@@ -73,6 +73,8 @@ GameState::GameState()
                            &view.outputSelectionPanel, &view.minePerformancePage2})
         panel->setVisible(false);
     priceList.priceListWindow.setVisible(false);
+    // The monthly tax group starts short, without the penalty lines; the message filter opens
+    // only when it is paid for.
     view.monthlyTaxGroup.setTop(32);
     view.monthlyTaxGroup.setHeight(41);
     view.mailFilterGroup.setVisible(false);
