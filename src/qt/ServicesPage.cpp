@@ -103,7 +103,7 @@ QGroupBox* messageFilter(Mirror& mirror, QWidget* page)
     auto* group = new QGroupBox(page);
     bindGroup(mirror, s.view.mailFilterGroup, group);
     auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(3, 0, 1, 1);
+    row->setContentsMargins(3, 0, 1, 0);
     row->setSpacing(4);
     auto* checks = new QVBoxLayout;
     checks->setSpacing(0);
@@ -141,8 +141,9 @@ void buildServicesPage(Mirror& mirror, QWidget* page)
 {
     state::GameState& s = mirror.state();
     const state::ServiceState& sv = s.services;
+    // The open filter needs every pixel of the page's height in the usual font.
     auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(4, 2, 4, 2);
+    row->setContentsMargins(4, 1, 4, 0);
     row->setSpacing(0);
 
     auto* offers = new QGridLayout;
@@ -158,7 +159,7 @@ void buildServicesPage(Mirror& mirror, QWidget* page)
     // without crossing the page, which would close it again. While it is open it takes the
     // place of the accountants.
     QGroupBox* filter = messageFilter(mirror, page);
-    row->addWidget(filter, 0, Qt::AlignTop);
+    row->addWidget(filter);
     row->addSpacing(10);
 
     auto* accountants = new QWidget(page);
