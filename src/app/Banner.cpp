@@ -1,5 +1,6 @@
 #include "app/Banner.h"
 
+#include "app/Closing.h"
 #include "app/SavedGame.h"
 #include "app/Speed.h"
 #include "core/Game.h"
@@ -24,8 +25,14 @@ void Label285Click(Game& game)
     if (s.clock.bannerText.is("Pauza"))
         endPause(game);
     if (!s.view.quickPanel.visible() && s.clock.bannerText.is("Bankrot")) {
-        game.saveDialog.fileName = game.openDialog.fileName;
-        Button21Click(game, game.saveDialog.fileName);
+        // The game is saved over the one loaded last; when none was loaded there is no name to
+        // save under, and the player picks one in the save dialog.
+        if (game.openDialog.fileName.empty()) {
+            saveThroughDialog(game);
+        } else {
+            game.saveDialog.fileName = game.openDialog.fileName;
+            Button21Click(game, game.saveDialog.fileName);
+        }
         game.quit();
     }
     s.clock.bannerText.setCaption("285");

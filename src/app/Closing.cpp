@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kSaveQuestion = "Chcete současnou hru uložit?";
 
+}  // namespace
+
 void saveThroughDialog(Game& game)
 {
     if (const auto file = game.askSaveFile()) {
@@ -16,8 +18,6 @@ void saveThroughDialog(Game& game)
         Button21Click(game, *file);
     }
 }
-
-}  // namespace
 
 bool FormCloseQuery(Game& game) { return game.state().clock.gameOver != 1; }
 

@@ -8,6 +8,8 @@ namespace app {
 
 using core::Game;
 
+// Offers the save dialog and saves to the file the player picks; a cancel saves nothing.
+void saveThroughDialog(Game& game);
 // Whether the main window may close: never after bankruptcy.
 bool FormCloseQuery(Game& game);
 // Offers to save the running game, then ends the program.

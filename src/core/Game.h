@@ -68,6 +68,10 @@ public:
     // The last names the product conversions found, shown again for an unknown key.
     std::string lastProductNameByNumber;
     std::string lastProductNameByColour;
+    // Set while the empty tank or the broken truck is being dealt with, so that the periodic
+    // task does not start it again behind its boxes. They belong to the running program only.
+    bool emptyTankGuard = false;
+    bool breakdownGuard = false;
 
     // Tells the application to end.
     void quit();

@@ -11,6 +11,9 @@ void buildVehiclePage(Mirror& mirror, QWidget* page);
 void buildStocksPage(Mirror& mirror, QWidget* page);
 void buildExportPage(Mirror& mirror, QWidget* page);
 void buildUpgradesPage(Mirror& mirror, QWidget* page);
+void buildTaxesPage(Mirror& mirror, QWidget* page);
+void buildStatementPage(Mirror& mirror, QWidget* page);
 void buildInformationPage(Mirror& mirror, QWidget* page);
+void buildServicesPage(Mirror& mirror, QWidget* page);
 
 }  // namespace qtui

@@ -162,7 +162,10 @@ TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
     buildStocksPage(mirror_, page(ui::kStocksTab));
     buildExportPage(mirror_, page(ui::kExportTab));
     buildUpgradesPage(mirror_, page(ui::kUpgradesTab));
+    buildTaxesPage(mirror_, page(ui::kTaxesTab));
+    buildStatementPage(mirror_, page(ui::kStatementTab));
     buildInformationPage(mirror_, page(ui::kInformationTab));
+    buildServicesPage(mirror_, page(ui::kServicesTab));
     buildMessagesPage(page(ui::kMessagesTab));
     buildMenuPage(page(ui::kMenuTab));
     // A page too wide for a small screen takes a smaller font rather than being cut; the

@@ -69,16 +69,16 @@ GameState::GameState()
     factory.factoryLamp.setFontColour(kDarkRed);
     view.chanceTab.setVisible(false);
     view.trailerGroup.setVisible(false);
-    // The panels opened by the mouse, the mail filter and the second page of mine performance
-    // start closed.
-    for (Element* panel :
-         {&view.factoryPanel, &view.productionModePanel, &view.outputSelectionPanel,
-          &view.minePerformancePage2, &view.mailFilterGroup})
+    // The panels opened by the mouse and the second page of mine performance start closed.
+    for (Element* panel : {&view.factoryPanel, &view.productionModePanel,
+                           &view.outputSelectionPanel, &view.minePerformancePage2})
         panel->setVisible(false);
-    // Without debts the monthly tax group hides its penalty lines.
+    priceList.priceListWindow.setVisible(false);
+    // The monthly tax group starts short, without the penalty lines; the message filter opens
+    // only when it is paid for.
     view.monthlyTaxGroup.setTop(32);
     view.monthlyTaxGroup.setHeight(41);
-    priceList.priceListWindow.setVisible(false);
+    view.mailFilterGroup.setVisible(false);
     // The price fields are read-only until the cheat window unlocks them.
     for (Element* field : priceListElements.all())
         field->setEnabled(field == &priceList.priceListWindow || field == &priceList.mainWindow);

@@ -2,6 +2,7 @@
 
 #include "app/EntryPoints.h"
 #include "app/Speed.h"
+#include "core/Paths.h"
 #include "state/CargoState.h"
 #include "state/ClockState.h"
 #include "state/FinanceState.h"
@@ -51,6 +52,45 @@ TEST(Closing, AfterBankruptcyOnlyTheBannerEndsTheGame)
     app::clickElement(t.game(), "Label285");
     EXPECT_TRUE(t.host().quitRequested());
     EXPECT_EQ(t.state().clock.bannerText.caption(), "285");
+}
+
+// The bankrupt game is saved over the game loaded last, without a dialog. When none was loaded
+// there is no name to save under: the player picks one, and nothing lands in the working folder.
+TEST(Closing, TheBankruptGameIsSavedOverTheLoadedOne)
+{
+    const auto bankrupt = [](TestGame& t) {
+        t.state().clock.gameOver = 1;
+        t.state().clock.bannerText.setCaption("Bankrot");
+        t.state().view.quickPanel.setVisible(false);
+    };
+
+    TestGame loaded(false);
+    bankrupt(loaded);
+    loaded.game().openDialog.fileName = (loaded.dir() / "stará.TRV").string();
+    app::clickElement(loaded.game(), "Label285");
+    EXPECT_EQ(loaded.events(), "");
+    EXPECT_TRUE(std::filesystem::exists(loaded.dir() / "stará.TRV"));
+    EXPECT_EQ(loaded.game().saveDialog.fileName, loaded.game().openDialog.fileName);
+    EXPECT_TRUE(loaded.host().quitRequested());
+
+    TestGame fresh(false);
+    bankrupt(fresh);
+    fresh.host().queueFile("konec");
+    app::clickElement(fresh.game(), "Label285");
+    EXPECT_EQ(fresh.events(), "dialog: Ulož save hry Tarvik\n");
+    EXPECT_TRUE(std::filesystem::exists(core::savesFolder() / "konec.TRV"));
+    EXPECT_FALSE(std::filesystem::exists("Bankrot.TRV"));
+    EXPECT_FALSE(std::filesystem::exists(".TRV"));
+    EXPECT_TRUE(fresh.host().quitRequested());
+    EXPECT_EQ(fresh.state().clock.bannerText.caption(), "285");
+
+    TestGame cancelled(false);
+    bankrupt(cancelled);
+    app::clickElement(cancelled.game(), "Label285");
+    EXPECT_EQ(cancelled.events(), "dialog: Ulož save hry Tarvik\n");
+    EXPECT_FALSE(std::filesystem::exists(core::savesFolder()) &&
+                 !std::filesystem::is_empty(core::savesFolder()));
+    EXPECT_TRUE(cancelled.host().quitRequested());
 }
 
 TEST(LoadCommand, OffersToSaveThenAlwaysOpens)

@@ -17,6 +17,7 @@
 #include "qt/PriceListWindow.h"
 #include "qt/TabPanel.h"
 #include "qt/Widgets.h"
+#include "state/AllState.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ void LayoutTest::everyViewFits_data()
     QTest::newRow("640x480") << QSize(640, 480);
     QTest::newRow("800x600") << QSize(800, 600);
     QTest::newRow("1280x800") << QSize(1280, 800);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
 }
 
 void LayoutTest::everyViewFits()
@@ -177,7 +179,40 @@ void LayoutTest::everyViewFits()
         {"Vylepšení vozidla", key(Qt::Key_4), 3},
         {"Vylepšení továrny", key(Qt::Key_5), 3},
         {"Daně", key(Qt::Key_6), 4},
+        {"Daně s penále a dotací",
+         [&s] {
+             s.press(Qt::Key_6);
+             s.change([&s] {
+                 state::GameState& st = s.state();
+                 st.view.monthlyTaxGroup.setCaption("Měsíční včetně penále");
+                 st.view.monthlyTaxGroup.setTop(16);
+                 st.view.monthlyTaxGroup.setHeight(57);
+                 st.finance.penaltyInfo.setCaption("3 :100 % (30000) z");
+                 st.finance.taxPenalty.setNum(1000000);
+                 st.finance.monthlyProfitTax.setNum(999999);
+                 st.finance.unpaidTaxMonths.setCaption("99");
+                 st.finance.stkEcologicalButton.setCaption("0");
+                 st.finance.ecoBonusKc.setNum(123456);
+                 st.finance.ecoBonusHaler.setNum(99);
+                 st.view.ecoBonusGroup.setVisible(true);
+             });
+         },
+         4},
         {"Bankovní výkaz", key(Qt::Key_7), 5},
+        {"Bankovní výkaz plný",
+         [&s] {
+             s.press(Qt::Key_7);
+             s.change([&s] {
+                 state::StatementState& st = s.state().statement;
+                 for (state::Element* value :
+                      {&st.statementFuel, &st.statementRepairs, &st.statementNecessaryExpenses,
+                       &st.statementProfit, &st.statementBalance, &st.statement2Fuel,
+                       &st.statement3Profit, &st.statement4Balance})
+                     value->setCaption("-1234567");
+                 st.statement2Year.setCaption("2006");
+             });
+         },
+         5},
         {"Informace", key(Qt::Key_8), 6},
         {"Informace, vrt a uhelný důl",
          [&s] {
@@ -187,6 +222,12 @@ void LayoutTest::everyViewFits()
          6},
         {"Zprávy", key(Qt::Key_9), 7},
         {"Služby", [tabs] { tabs->setCurrentIndex(8); }, 8},
+        {"Služby s filtrem zpráv",
+         [&s, tabs] {
+             tabs->setCurrentIndex(8);
+             s.change([&s] { s.state().view.mailFilterGroup.setVisible(true); });
+         },
+         8},
         {"Menu", key(Qt::Key_F10), 9},
         {"Menu s nápovědou", key(Qt::Key_F1), 9},
     };

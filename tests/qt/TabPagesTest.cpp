@@ -46,6 +46,9 @@ private slots:
     void haulModeIsChosenByTheGame();
     void upgradeButtonsBuy();
     void informationPageCommands();
+    void taxesPageFollowsTheState();
+    void statementPageShowsFourYears();
+    void servicesPageFiltersThroughTheGame();
     void exportPageFollowsTheState();
     void stocksPageChoosesThroughTheGame();
     void factoryUpgradesBuy();
@@ -232,6 +235,90 @@ void TabPagesTest::informationPageCommands()
     QCOMPARE(s.find<QLabel>("Label122")->text(), QStringLiteral("60%"));
     QTest::mouseClick(s.find("Button35"), Qt::LeftButton);
     QVERIFY(second->isHidden());
+}
+
+void TabPagesTest::taxesPageFollowsTheState()
+{
+    Session s;
+    s.play();
+    s.press(Qt::Key_6);
+    auto* group = s.find<QGroupBox>("GroupBox22");
+    QWidget* penalty = s.find("Label264")->parentWidget();
+    QCOMPARE(group->title(), QStringLiteral("Měsíční"));
+    QVERIFY(penalty->isHidden());
+    QCOMPARE(s.find<QPushButton>("Button27")->text(), QStringLiteral("0"));
+    QCOMPARE(s.find<QLabel>("Label128")->text(), QStringLiteral("10 %"));
+    QCOMPARE(s.find<QPushButton>("Button28")->text(), QStringLiteral("0"));
+    QCOMPARE(s.find<QPushButton>("Button29")->text(), QStringLiteral("1"));
+    QCOMPARE(s.find<QLabel>("Label87")->text(), QStringLiteral("6000 Kč"));
+    QCOMPARE(s.find<QLabel>("Label89")->text(), QStringLiteral("3"));
+    QCOMPARE(s.find<QLabel>("Label2")->text(), text(s.state().finance.money.caption()) + " Kč");
+
+    // Owed taxes: the group rises and grows, and the penalty line shows.
+    const int top = group->mapTo(s.window.get(), QPoint()).y();
+    s.change([&] {
+        state::GameState& st = s.state();
+        st.view.monthlyTaxGroup.setCaption("Měsíční včetně penále");
+        st.view.monthlyTaxGroup.setTop(16);
+        st.view.monthlyTaxGroup.setHeight(57);
+        st.finance.penaltyInfo.setCaption("3 :100 % (30) z");
+        st.finance.taxPenalty.setNum(1000);
+        st.finance.unpaidTaxMonths.setCaption("2");
+        st.finance.stkEcologicalButton.setCaption("0");
+        st.finance.ecoBonusKc.setNum(12);
+        st.view.ecoBonusGroup.setVisible(true);
+    });
+    QCOMPARE(group->title(), QStringLiteral("Měsíční včetně penále"));
+    QVERIFY(!penalty->isHidden());
+    QCOMPARE(group->mapTo(s.window.get(), QPoint()).y(), top - 16);
+    QVERIFY(group->height() >= 57);
+    QCOMPARE(s.find<QLabel>("Label264")->text(), QStringLiteral("3 :100 % (30) z"));
+    QCOMPARE(s.find<QLabel>("Label265")->text(), QStringLiteral("1000 Kč"));
+    QCOMPARE(s.find<QPushButton>("Button27")->text(), QStringLiteral("2"));
+    QVERIFY(!s.find("GroupBox23")->isHidden());
+    QCOMPARE(s.find<QLabel>("Label242")->text(), QStringLiteral("12"));
+}
+
+void TabPagesTest::statementPageShowsFourYears()
+{
+    Session s;
+    s.play();
+    s.press(Qt::Key_7);
+    QCOMPARE(s.find<QLabel>("Label92")->text(), QStringLiteral("2004"));
+    QCOMPARE(s.find<QLabel>("Label98")->text(), QStringLiteral("     "));
+    s.change([&] {
+        s.state().statement.statementFuel.setNum(-110);
+        s.state().statement.statement4Balance.setCaption("-4321");
+    });
+    QCOMPARE(s.find<QLabel>("Label93")->text(), QStringLiteral("-110"));
+    QCOMPARE(s.find<QLabel>("Label115")->text(), QStringLiteral("-4321"));
+}
+
+void TabPagesTest::servicesPageFiltersThroughTheGame()
+{
+    Session s;
+    s.play();
+    s.window->tabs()->pageControl()->setCurrentIndex(8);
+    QCOMPARE(s.find<QPushButton>("Button43")->text(), QStringLiteral("1"));
+    QCOMPARE(s.find<QLabel>("Label276")->text(), QStringLiteral("250"));
+    auto* filter = s.find<QGroupBox>("GroupBox28");
+    QWidget* accountants = s.find("Button45")->parentWidget();
+    QVERIFY(filter->isHidden());
+    QVERIFY(!accountants->isHidden());
+    // The open filter takes the accountants' place.
+    s.change([&] { s.state().view.mailFilterGroup.setVisible(true); });
+    QVERIFY(!filter->isHidden());
+    QVERIFY(accountants->isHidden());
+    QCOMPARE(filter->title(), QStringLiteral("Zasílat zprávy z/o:"));
+    auto* mines = s.find<QCheckBox>("CheckBox5");
+    QCOMPARE(mines->text(), QStringLiteral("Dolů"));
+    QVERIFY(mines->isChecked());
+    clickItem(mines);
+    QVERIFY(!s.state().services.reportsFromMines.checked());
+    QVERIFY(!mines->isChecked());
+    clickItem(mines);
+    QVERIFY(s.state().services.reportsFromMines.checked());
+    QCOMPARE(s.find<qtui::VerticalCaption>("Label282")->text(), QStringLiteral("P o t v."));
 }
 
 void TabPagesTest::exportPageFollowsTheState()
