@@ -1,11 +1,13 @@
 // The tab pages "Vozidlo", "Vylepšení" and "Informace" and the price-list window in the real main
 // window: what they show comes from the state, and every click and key goes through the game.
 #include <functional>
+#include <string>
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -15,6 +17,7 @@
 #include "qt/PriceListWindow.h"
 #include "qt/TabPanel.h"
 #include "state/AllState.h"
+#include "ui/MessageLog.h"
 
 namespace {
 
@@ -320,6 +323,41 @@ void TabPagesTest::messageButtonsDeleteMessages()
     QCOMPARE(s.state().messages.messageLog.lines(), (std::vector<std::string>{"b", "</>"}));
     QTest::mouseClick(s.find("Panel11"), Qt::LeftButton);
     QVERIFY(s.state().messages.messageLog.lines().empty());
+
+    // The log's widget takes new notices at the end and loses deleted ones at the front, and
+    // shows the same lines as the log whatever happens.
+    auto* log = s.find<QPlainTextEdit>("Memo4");
+    const auto shows = [&] {
+        const std::vector<std::string>& lines = s.state().messages.messageLog.lines();
+        QStringList text;
+        for (const std::string& line : lines)
+            text << QString::fromStdString(line);
+        return log->toPlainText() == text.join(QLatin1Char('\n'));
+    };
+    for (int i = 0; i < 3; ++i) {
+        s.change([&] { ui::writeNotice(*s.game, {"1.1.2004", "", "Zpráva " + std::to_string(i)}); });
+        QVERIFY(shows());
+    }
+    QTest::mouseClick(first, Qt::LeftButton);
+    QVERIFY(shows());
+    s.change([&] {
+        ui::Panel9Click(*s.game);
+        ui::writeNotice(*s.game, {"Nová"});
+    });
+    QVERIFY(shows());
+    s.change([&] {
+        ui::writeNotice(*s.game, {"Další"});
+        ui::Panel9Click(*s.game);
+        ui::Panel9Click(*s.game);
+    });
+    QVERIFY(shows());
+    s.change([&] { s.state().messages.messageLog.setLines({"a", "", "b"}); });
+    QVERIFY(shows());
+    s.change([&] { s.state().messages.messageLog.erase(1); });
+    QVERIFY(shows());
+    QTest::mouseClick(s.find("Panel11"), Qt::LeftButton);
+    QVERIFY(shows());
+    QVERIFY(log->toPlainText().isEmpty());
 }
 
 void TabPagesTest::priceListStandsInForTheMainWindow()
