@@ -314,8 +314,9 @@ void buildFactoryPanel(Mirror& mirror, QWidget* canvas)
         mirror.bind(element, [&element, value] { value->setText(multiLine(element.caption())); });
     }
 
-    // Both inner panels take the same place below the small pictures; at most one is open.
-    const QRect inner(178, 122, 228, 85);
+    // Both inner panels take the same place right below the small pictures, so the mouse goes
+    // from a picture onto its panel without crossing the background, which would close it.
+    const QRect inner(178, 119, 228, 88);
     buildProductionModePanel(mirror, panel, inner);
     buildOutputSelectionPanel(mirror, panel, inner);
 }

@@ -255,6 +255,8 @@ void MainWindowTest::factoryPanelFollowsTheMouse()
     QVERIFY(view.productionModePanel.visible());
     auto* mode = s.find("Panel7");
     QVERIFY(!mode->isHidden());
+    moveTo({311 + 190, 56 + 119});
+    QVERIFY(view.productionModePanel.visible());
     moveTo({311 + 300, 56 + 180});
     QVERIFY(view.productionModePanel.visible());
     auto* modes = mode->findChild<QGroupBox*>(QStringLiteral("RadioGroup2"));
