@@ -13,6 +13,7 @@
 #include <QSlider>
 
 #include "Session.h"
+#include "app/Tasks.h"
 #include "qt/Widgets.h"
 #include "qt/PriceListWindow.h"
 #include "qt/TabPanel.h"
@@ -285,6 +286,21 @@ void TabPagesTest::stocksPageChoosesThroughTheGame()
     QCOMPARE(s.find<QLabel>("StockName14")->palette().color(QPalette::WindowText), background);
     QCOMPARE(s.find<QLabel>("StockName15")->palette().color(QPalette::WindowText),
              QColor(Qt::red));
+
+    // The water of the well and of the factory stand in a group of their own; the factory's turn
+    // red when a refresh finds less than 100.
+    const QWidget* water = s.find("Label47")->parentWidget();
+    QCOMPARE(static_cast<const QGroupBox*>(water)->title(), QStringLiteral("Zásoby vody"));
+    for (const char* label : {"Label48", "Label45", "Label49"})
+        QCOMPARE(s.find(label)->parentWidget(), water);
+    s.change([&] {
+        st.factory.factoryWater.setValue(99);
+        app::Tim51Click(*s.game);
+    });
+    for (const char* label : {"Label47", "Label45", "Label49"})
+        QCOMPARE(s.find<QLabel>(label)->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(s.find<QLabel>("Label47")->text(), QStringLiteral("99"));
+    QCOMPARE(s.find<QLabel>("Label48")->text(), QString::number(st.mines.wellWater.value()));
 }
 
 void TabPagesTest::factoryUpgradesBuy()
