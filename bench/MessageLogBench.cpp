@@ -38,22 +38,30 @@ void refreshUnchangedLog(benchmark::State& state)
         app::showCargoAndCounters(g.game);
 }
 
-// A notice arrives, and the next pass counts anew.
+// A notice arrives, and the next pass counts anew; the oldest goes outside the timing, so the log
+// keeps its length.
 void refreshAfterANotice(benchmark::State& state)
 {
     LoggedGame g(state.range(0));
     for (auto _ : state) {
         ui::writeNotice(g.game, {"1.1.2004", "", "Věc: Plný sklad železa"});
         app::showCargoAndCounters(g.game);
+        state.PauseTiming();
+        ui::Panel9Click(g.game);
+        state.ResumeTiming();
     }
 }
 
-// Writing a notice alone.
+// Writing a notice alone, the log keeping its length as above.
 void writeANotice(benchmark::State& state)
 {
     LoggedGame g(state.range(0));
-    for (auto _ : state)
+    for (auto _ : state) {
         ui::writeNotice(g.game, {"1.1.2004", "", "Věc: Plný sklad železa"});
+        state.PauseTiming();
+        ui::Panel9Click(g.game);
+        state.ResumeTiming();
+    }
 }
 
 // "Smazat první" on a long log.
