@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <sstream>
 #include <sys/resource.h>
@@ -44,15 +43,22 @@ void runAtSpeed(benchmark::State& state)
             core::Label240Click(game);
         window.show();
         window.flush();
-        qtui::ClockDriver clock(game, [&window] { window.flush(); });
-        const double cpuBefore = cpuSeconds();
+        // The run ends at the first wake of the clock after its time: the ticks due by then are
+        // compared with those delivered by then, not with those the next wake would bring.
         QElapsedTimer wall;
+        std::int64_t elapsed = 0;
+        qtui::ClockDriver clock(game, [&window, &wall, &elapsed] {
+            window.flush();
+            if (elapsed == 0 && wall.isValid() && wall.elapsed() >= kMilliseconds) {
+                elapsed = wall.elapsed();
+                QCoreApplication::quit();
+            }
+        });
+        const double cpuBefore = cpuSeconds();
         wall.start();
         clock.pump();
-        QTimer::singleShot(kMilliseconds, qApp, &QCoreApplication::quit);
         QApplication::exec();
         const double cpu = cpuSeconds() - cpuBefore;
-        const std::int64_t elapsed = wall.elapsed();
         const core::Clock& c = game.clock();
         const auto ratio = [elapsed](std::int64_t delivered, int interval) {
             return static_cast<double>(delivered) / static_cast<double>(elapsed / interval);

@@ -1,6 +1,9 @@
 #include "app/Refresh.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "core/Game.h"
 #include "finance/Statement.h"
@@ -20,6 +23,21 @@ namespace app {
 
 using state::formatNumber;
 
+namespace {
+
+// Sets a caption made of several parts, joined in a buffer that lives on: the refresh runs up to
+// a thousand times a second and so allocates nothing once its texts have reached their length.
+void setJoined(state::Element& element, std::initializer_list<std::string_view> parts)
+{
+    thread_local std::string joined;
+    joined.clear();
+    for (const std::string_view part : parts)
+        joined += part;
+    element.setCaption(joined);
+}
+
+}  // namespace
+
 void showTrailerCapacity(Game& game)
 {
     state::GameState& s = game.state();
@@ -31,8 +49,8 @@ void showCargoAndStatement(Game& game)
 {
     state::GameState& s = game.state();
     s.view.statusBar.setCaption(s.factory.factoryOutputSelection.caption());
-    s.view.cargoText.setCaption(formatNumber(s.cargo.truckLoad.value()) + "\\" +
-                                formatNumber(s.cargo.truckLoad.max()) + s.cargo.cargoUnit);
+    setJoined(s.view.cargoText, {formatNumber(s.cargo.truckLoad.value()), "\\",
+                                 formatNumber(s.cargo.truckLoad.max()), s.cargo.cargoUnit});
     s.statement.statementBalance.setNum(finance::statementSum(s));
 }
 
@@ -91,8 +109,8 @@ void showCargoAndCounters(Game& game)
     s.view.loadTrailerText.setCaption(s.cargo.loadTrailerType);
     s.view.pileTrailerText.setCaption(s.cargo.pileTrailerType);
     const std::size_t notices = s.messages.messageLog.count(ui::kNoticeStart);
-    s.view.messagesTab.setCaption("Zprá&vy(" + formatNumber(static_cast<std::int64_t>(notices)) +
-                                  ")");
+    setJoined(s.view.messagesTab,
+              {"Zprá&vy(", formatNumber(static_cast<std::int64_t>(notices)), ")"});
     s.view.fineLimitText.setNum(s.vehicle.fineMoveLimit);
     s.view.fineCounterText.setNum(s.vehicle.fineMoveCounter);
 }
@@ -118,15 +136,15 @@ void clearEmptyCargo(Game& game)
 void showSpeedAndGauges(Game& game)
 {
     state::GameState& s = game.state();
-    s.view.speedButton.setCaption("Rych.:" + s.clock.timeSpeed.caption());
+    setJoined(s.view.speedButton, {"Rych.:", s.clock.timeSpeed.caption()});
     if (s.factory.waterConnectionButton.is("0"))
         s.factory.pipelineActive.setFontColour(state::kWhite);
     s.factory.factoryPanelWater.setValue(s.factory.factoryWater.value());
-    s.view.speedText.setCaption(formatNumber(s.vehicle.speedSlider.position()) + "\\ 1Kliknutí");
-    s.view.technicalText.setCaption(formatNumber(s.vehicle.technicalState.value()) + "\\" +
-                                    formatNumber(s.vehicle.technicalState.max()) + "Jednotek");
-    s.view.fuelText.setCaption(formatNumber(s.vehicle.fuelTank.value()) + "\\" +
-                               formatNumber(s.vehicle.fuelTank.max()) + "Litrů");
+    setJoined(s.view.speedText, {formatNumber(s.vehicle.speedSlider.position()), "\\ 1Kliknutí"});
+    setJoined(s.view.technicalText, {formatNumber(s.vehicle.technicalState.value()), "\\",
+                                     formatNumber(s.vehicle.technicalState.max()), "Jednotek"});
+    setJoined(s.view.fuelText, {formatNumber(s.vehicle.fuelTank.value()), "\\",
+                                formatNumber(s.vehicle.fuelTank.max()), "Litrů"});
     // Each healthy value (above 1500) counts -1, each low one +1; both healthy clears the sign.
     int balance = 0;
     for (auto [gauge, text] : {std::pair{&s.vehicle.technicalState, &s.view.technicalText},
@@ -144,11 +162,11 @@ void showCaptions(Game& game)
 {
     state::GameState& s = game.state();
     const std::string view = s.settings.stockView.selectedText();
-    s.view.stocksGroup.setCaption("Zásoby surovin a zboží" + view);
-    s.view.stocksTab.setCaption("Zásoby &surovin" + view);
+    setJoined(s.view.stocksGroup, {"Zásoby surovin a zboží", view});
+    setJoined(s.view.stocksTab, {"Zásoby &surovin", view});
     s.clock.quickPanelDate.setCaption(s.clock.dateText.caption());
-    s.view.productionModeButton.setCaption("V.t.: " +
-                                           formatNumber(s.factory.productionMode.index() + 1));
+    setJoined(s.view.productionModeButton,
+              {"V.t.: ", formatNumber(s.factory.productionMode.index() + 1)});
     s.view.ecoBonusGroup.setVisible(!s.finance.stkEcologicalButton.is("1"));
     s.view.messagesTab.setImageIndex(s.messages.messageLog.lines().empty() ? 10 : 9);
 }

@@ -43,7 +43,7 @@ inline constexpr std::array<Recipe, 4> kProductRecipes{{
      500, 7},
 }};
 
-// The production modes of the radio group "Typ výroby".
+// The production modes of the radio group "Výroba:".
 enum ProductionMode { kPeatToOre = 0, kOreToProducts = 1, kStopped = 2 };
 
 // Every 5 s: one processing cycle of at most five batches.

@@ -26,12 +26,19 @@ constexpr std::array kClicks{
 };
 
 constexpr std::array kSteps{
-    TaskStep{Task::Tim6, 9, gridElectricity},       TaskStep{Task::Tim5, 3, colourStockRows},
-    TaskStep{Task::Tim5, 4, showStockFigures},      TaskStep{Task::Tim5, 8, showWaterStocks},
-    TaskStep{Task::Tim5, 11, exportRatings},        TaskStep{Task::Tim9, 1, pipelinePumping},
-    TaskStep{Task::Tim8, 1, factoryWaterUse},       TaskStep{Task::Tim15, 1, Zpracovani1Click},
-    TaskStep{Task::Tim3, 1, zpravydolytov1Click},   TaskStep{Task::Tim3, 3, mineExtraction},
-    TaskStep{Task::Tim14, 1, powerStationsProduce}, TaskStep{Task::Timer3, 1, exportFrequencyDecay},
+    TaskStep{Task::Tim6, 9, gridElectricity},
+    TaskStep{Task::Tim5, 3, colourStockRows},
+    TaskStep{Task::Tim5, 4, showStockFigures},
+    TaskStep{Task::Tim5, 8, showWaterStocks},
+    TaskStep{Task::Tim5, 10, showFactoryWaterWarning},
+    TaskStep{Task::Tim5, 11, exportRatings},
+    TaskStep{Task::Tim9, 1, pipelinePumping},
+    TaskStep{Task::Tim8, 1, factoryWaterUse},
+    TaskStep{Task::Tim15, 1, Zpracovani1Click},
+    TaskStep{Task::Tim3, 1, zpravydolytov1Click},
+    TaskStep{Task::Tim3, 3, mineExtraction},
+    TaskStep{Task::Tim14, 1, powerStationsProduce},
+    TaskStep{Task::Timer3, 1, exportFrequencyDecay},
 };
 
 }  // namespace

@@ -54,8 +54,15 @@ void showWaterStocks(core::Game& game)
     state::GameState& s = game.state();
     s.stocks.factoryWaterFigure.setNum(s.factory.factoryWater.value());
     s.stocks.waterStockFigure.setNum(s.mines.wellWater.value());
+}
+
+void showFactoryWaterWarning(core::Game& game)
+{
+    state::GameState& s = game.state();
     const bool low = s.factory.factoryWater.value() < kLowWater;
-    s.stocks.factoryWaterFigure.setFontColour(low ? state::kRed : state::kBlack);
+    for (state::Element* label :
+         {&s.stocks.factoryWaterFigure, &s.stocks.factoryWaterUnit, &s.stocks.factoryWaterName})
+        label->setFontColour(low ? state::kRed : state::kBlack);
     s.factory.factoryWater.setVisible(low);
     s.factory.pipelineActive.setVisible(low);
 }

@@ -55,6 +55,9 @@ inline constexpr std::array<StockRow, 15> kStockRows{{
 // Every 100 ms, the stocks tab and the water on the map:
 void colourStockRows(core::Game& game);   // rows by the figures the last run wrote
 void showStockFigures(core::Game& game);  // the figures of the mines or of the factory
-void showWaterStocks(core::Game& game);   // the water figures; the map's water gauge below 100
+void showWaterStocks(core::Game& game);   // the water figures of the well and the factory
+// The factory's water figures turn red, and the map's water gauge with its "Voda:" caption shows,
+// while the factory holds less than 100.
+void showFactoryWaterWarning(core::Game& game);
 
 }  // namespace economy

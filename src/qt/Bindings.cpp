@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QScrollBar>
 
 #include "qt/Colours.h"
@@ -110,13 +111,44 @@ void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit, Fol
 {
     edit->setObjectName(QString::fromStdString(memo.name()));
     edit->setReadOnly(true);
-    mirror.bind(memo, [&memo, edit, follow] {
-        const QString text = joinLines(memo.lines());
-        if (edit->toPlainText() != text) {
-            edit->setPlainText(text);
-            if (follow == Follow::End)
-                edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum());
+    edit->setUndoRedoEnabled(false);
+    // What the widget shows, told by the memo's change counters: a long log then only loses
+    // its first lines and gains its newest ones, instead of being laid out anew.
+    struct Shown {
+        bool valid = false;
+        std::uint64_t rewrites = 0;
+        std::uint64_t erasedFromFront = 0;
+        std::size_t count = 0;
+    };
+    mirror.bind(memo, [&memo, edit, follow, shown = Shown{}]() mutable {
+        const std::vector<std::string>& lines = memo.lines();
+        const std::uint64_t dropped = memo.erasedFromFront() - shown.erasedFromFront;
+        const bool incremental =
+            shown.valid && memo.rewrites() == shown.rewrites && dropped < shown.count &&
+            lines.size() + dropped >= shown.count;
+        bool grew = false;
+        if (incremental) {
+            const std::size_t kept = shown.count - static_cast<std::size_t>(dropped);
+            if (dropped > 0) {
+                QTextCursor cursor(edit->document());
+                cursor.movePosition(QTextCursor::Start);
+                cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                                    static_cast<int>(dropped));
+                cursor.removeSelectedText();
+            }
+            if (lines.size() > kept) {
+                const std::vector<std::string> added(lines.begin() + static_cast<std::ptrdiff_t>(kept),
+                                                     lines.end());
+                edit->appendPlainText(joinLines(added));
+                grew = true;
+            }
+        } else {
+            edit->setPlainText(joinLines(lines));
+            grew = true;
         }
+        shown = {true, memo.rewrites(), memo.erasedFromFront(), lines.size()};
+        if (grew && follow == Follow::End)
+            edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum());
         placeAndShow(memo, edit, Placed::No);
     });
 }

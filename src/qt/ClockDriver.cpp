@@ -1,5 +1,7 @@
 #include "qt/ClockDriver.h"
 
+#include <algorithm>
+
 #include "core/Game.h"
 
 namespace qtui {
@@ -7,6 +9,10 @@ namespace {
 
 // Ticks later than this are dropped rather than delivered in one burst.
 constexpr std::int64_t kBacklogLimitMicroseconds = 250'000;
+// Wakes come at least this far apart. Waking costs the process more than the ticks it delivers;
+// at speed 10 the fast timer's ticks then come in pairs, which no player can tell from single
+// ones, and the driver needs half the time.
+constexpr int kLeastWakeMilliseconds = 2;
 
 }  // namespace
 
@@ -34,7 +40,7 @@ void ClockDriver::pump()
     }
     // Rounded up: a wake that came early would only spin until the tick is due. A tick that
     // comes a fraction of a millisecond late is still counted, and the next one keeps its time.
-    wake_.start(static_cast<int>((wait + 999) / 1000));
+    wake_.start(std::max(kLeastWakeMilliseconds, static_cast<int>((wait + 999) / 1000)));
 }
 
 }  // namespace qtui

@@ -1,9 +1,12 @@
 #include "qt/FactoryPanel.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,6 +30,7 @@
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
 #include "vehicle/MapPlaces.h"
+#include "vehicle/QuickPanel.h"
 
 namespace qtui {
 namespace {
@@ -109,6 +113,106 @@ GaugeBar* storeGauge(Mirror& mirror, const state::Gauge& gauge, QGroupBox* group
     return bar;
 }
 
+// An inner panel of the factory's panel: a click anywhere on it, its texts included, clicks its
+// element, which closes it.
+class InnerPanel : public QFrame {
+public:
+    InnerPanel(Mirror& mirror, const state::Element& element, QWidget* parent)
+        : QFrame(parent)
+        , mirror_(mirror)
+        , element_(element.name())
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setAutoFillBackground(true);
+        bindVisible(mirror, element, this);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            mirror_.click(element_);
+    }
+
+private:
+    Mirror& mirror_;
+    std::string element_;
+};
+
+// A text of an inner panel; the click goes through to the panel.
+QLabel* panelText(const QString& text, QWidget* panel)
+{
+    auto* label = new QLabel(text, panel);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+// The production-mode panel: the choice of what the factory makes, with its note.
+void buildProductionModePanel(Mirror& mirror, QWidget* panel, const QRect& geometry)
+{
+    state::GameState& s = mirror.state();
+    auto* inner = new InnerPanel(mirror, s.view.productionModePanel, panel);
+    inner->setGeometry(geometry);
+    QGroupBox* mode = radioGroup(mirror, s.factory.productionMode, "RadioGroup2Click", inner);
+    mode->setGeometry(2, 1, geometry.width() - 4, 60);
+    // The longest choice fits the panel's width only in the smallest font, which also leaves the
+    // note its two lines below.
+    QFont items = inner->font();
+    items.setPixelSize(8);
+    for (QWidget* item : mode->findChildren<QRadioButton*>()) {
+        item->setFont(items);
+        item->setFixedHeight(13);
+    }
+    QLabel* note = panelText(
+        QStringLiteral("Zaškrtnutá výroba se provádí. Při naplnění skladu je nutno výrobu změnit."),
+        inner);
+    note->setWordWrap(true);
+    QFont small = inner->font();
+    small.setPixelSize(9);
+    note->setFont(small);
+    note->setGeometry(4, 61, geometry.width() - 8, geometry.height() - 63);
+}
+
+// The output-selection panel: what the factory gives the truck, the current choice in bold.
+void buildOutputSelectionPanel(Mirror& mirror, QWidget* panel, const QRect& geometry)
+{
+    state::GameState& s = mirror.state();
+    auto* inner = new InnerPanel(mirror, s.view.outputSelectionPanel, panel);
+    inner->setGeometry(geometry);
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(6, 3, 6, 3);
+    column->setSpacing(0);
+    std::vector<QLabel*> lines;
+    for (const char* selection : vehicle::kOutputSelections) {
+        QLabel* line = panelText(multiLine(selection).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                                 inner);
+        column->addWidget(line);
+        lines.push_back(line);
+    }
+    column->addStretch(1);
+    const state::Element& chosen = s.factory.factoryOutputSelection;
+    mirror.bind(chosen, [&chosen, lines] {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const bool current = chosen.is(vehicle::kOutputSelections[i]);
+            QFont font = lines[i]->font();
+            if (font.bold() != current) {
+                font.setBold(current);
+                lines[i]->setFont(font);
+            }
+        }
+    });
+}
+
+// A small picture of the factory's panel, shrunk to its box.
+PictureBox* panelPicture(Mirror& mirror, const state::Picture& picture, QWidget* panel,
+                         const QRect& geometry)
+{
+    auto* box = new PictureBox(panel, PictureBox::Fit::Shrink);
+    box->setGeometry(geometry);
+    bindPicture(mirror, picture, box);
+    return box;
+}
+
 }  // namespace
 
 void buildFactoryPanel(Mirror& mirror, QWidget* canvas)
@@ -140,7 +244,7 @@ void buildFactoryPanel(Mirror& mirror, QWidget* canvas)
     };
     const state::FactoryState& f = s.factory;
     QGroupBox* inputs =
-        storeGroup(QStringLiteral("Rašelinné rudy"), panel, QRect(4, 2, 172, 84));
+        storeGroup(QStringLiteral("Vstup - hrubé produkty"), panel, QRect(4, 2, 172, 84));
     storeGauge(mirror, f.factoryGoldPeat, inputs, caption("Zlato:"));
     storeGauge(mirror, f.factorySilverPeat, inputs, caption("Stříbro:"));
     storeGauge(mirror, f.factoryBauxitePeat, inputs, caption("Bauxit:"));
@@ -151,8 +255,7 @@ void buildFactoryPanel(Mirror& mirror, QWidget* canvas)
     arrow->setGeometry(179, 43, 50, 25);
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    QGroupBox* middle =
-        storeGroup(QStringLiteral("Čisté rudy a uhlí"), panel, QRect(232, 2, 174, 118));
+    QGroupBox* middle = storeGroup(QStringLiteral("Meziprodukty"), panel, QRect(232, 2, 174, 118));
     storeGauge(mirror, f.factoryGold, middle, caption("Zlato:"));
     storeGauge(mirror, f.factorySilver, middle, caption("Stříbro:"));
     storeGauge(mirror, f.factoryBauxite, middle, caption("Bauxit:"));
@@ -165,7 +268,8 @@ void buildFactoryPanel(Mirror& mirror, QWidget* canvas)
     bindLabel(mirror, f.factoryElectricity, electricity);
     power->addWidget(electricity, powerRow, 1);
 
-    QGroupBox* products = storeGroup(QStringLiteral("Výrobky"), panel, QRect(4, 88, 172, 118));
+    QGroupBox* products =
+        storeGroup(QStringLiteral("Konečné produkty"), panel, QRect(4, 88, 172, 118));
     const struct {
         const state::Element& caption;
         const state::Gauge& store;
@@ -182,32 +286,39 @@ void buildFactoryPanel(Mirror& mirror, QWidget* canvas)
         storeGauge(mirror, product.store, products, name);
     }
 
-    // Hovering these pictures opens the panels that explain the production and the output.
+    // The arrow from the ores to the products, and under the ores the factory's water, its
+    // electricity and power stations. Hovering the two small pictures opens the panels that
+    // explain the production and the output.
+    panelPicture(mirror, s.view.factoryArrowPicture, panel, QRect(179, 70, 50, 25));
+    panelPicture(mirror, s.view.productionModePicture, panel, QRect(181, 97, 22, 22));
+    panelPicture(mirror, s.view.outputSelectionPicture, panel, QRect(205, 97, 22, 22));
+    panelPicture(mirror, s.view.factoryWaterPicture, panel, QRect(236, 122, 26, 26));
+    auto* water = new GaugeBar(panel);
+    water->setGeometry(266, 129, 64, 12);
+    bindGauge(mirror, f.factoryPanelWater, water);
+    panelPicture(mirror, s.view.factoryElectricityPicture, panel, QRect(338, 122, 26, 26));
     const struct {
-        const state::Picture& picture;
-        int x;
-    } pictures[] = {{s.view.productionModePicture, 180}, {s.view.outputSelectionPicture, 204}};
-    for (const auto& picture : pictures) {
-        auto* box = new PictureBox(panel, PictureBox::Fit::Shrink);
-        box->setGeometry(picture.x, 88, 22, 22);
-        bindPicture(mirror, picture.picture, box);
+        const char* caption;
+        const state::Element& value;
+        int y;
+    } figures[] = {{"Elektrické stanice:", f.powerStationCount, 154},
+                   {"Čas výroby:", f.powerStationPeriodMs, 170}};
+    for (const auto& figure : figures) {
+        QLabel* name = caption(figure.caption);
+        name->setGeometry(236, figure.y, 96, 14);
+        // The count also shows on the upgrades tab under its element's name; this is a copy.
+        auto* value = new QLabel(panel);
+        value->setGeometry(334, figure.y, 70, 14);
+        emphasise(value, Emphasis::Bold);
+        const state::Element& element = figure.value;
+        mirror.bind(element, [&element, value] { value->setText(multiLine(element.caption())); });
     }
 
-    QGroupBox* mode = radioGroup(mirror, s.factory.productionMode, "RadioGroup2Click", panel);
-    mode->setGeometry(178, 120, 228, 60);
-    // The longest choice fits the panel's width only in the smallest font.
-    QFont items = font;
-    items.setPixelSize(8);
-    for (QWidget* item : mode->findChildren<QRadioButton*>())
-        item->setFont(items);
-    auto* note = new QLabel(
-        QStringLiteral("Zaškrtnutá výroba se provádí. Při naplnění skladu je nutno výrobu změnit."),
-        panel);
-    note->setWordWrap(true);
-    QFont small = font;
-    small.setPixelSize(9);
-    note->setFont(small);
-    note->setGeometry(180, 181, 226, 26);
+    // Both inner panels take the same place right below the small pictures, so the mouse goes
+    // from a picture onto its panel without crossing the background, which would close it.
+    const QRect inner(178, 119, 228, 88);
+    buildProductionModePanel(mirror, panel, inner);
+    buildOutputSelectionPanel(mirror, panel, inner);
 }
 
 }  // namespace qtui

@@ -294,8 +294,6 @@ void MapView::build()
     bindPicture(mirror_, s.view.petrolPicture, mapPicture(c, 88, 236));
     bindPicture(mirror_, s.view.townPicture, mapPicture(c, 289, 606));
     bindPicture(mirror_, s.view.dumpPicture, mapPicture(c, 801, 574));
-    bindPicture(mirror_, s.view.factoryWaterPicture, mapPicture(c, 436, 290));
-    bindPicture(mirror_, s.view.factoryElectricityPicture, mapPicture(c, 436, 324));
 
     const struct {
         state::Picture& picture;

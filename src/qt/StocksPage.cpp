@@ -20,7 +20,6 @@
 namespace qtui {
 namespace {
 
-
 // Rows a column of the group.
 constexpr int kPerColumn = 5;
 
@@ -36,6 +35,31 @@ QLabel* stockLabel(Mirror& mirror, const state::Element& element, QWidget* group
     return label;
 }
 
+// One row of a stocks group: figure, unit and name in bold.
+void addStockRow(Mirror& mirror, QGridLayout* grid, int line, int column,
+                 const state::Element& figure, const state::Element& unit,
+                 const state::Element& name)
+{
+    QWidget* group = grid->parentWidget();
+    QLabel* value = stockLabel(mirror, figure, group);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    reserveWidth(value, "000000");
+    grid->addWidget(value, line, column);
+    grid->addWidget(stockLabel(mirror, unit, group), line, column + 1);
+    QLabel* title = stockLabel(mirror, name, group);
+    emphasise(title, Emphasis::Bold);
+    grid->addWidget(title, line, column + 2);
+}
+
+QGridLayout* stockGrid(QGroupBox* group)
+{
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(3, 0, 3, 1);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(0);
+    return grid;
+}
+
 }  // namespace
 
 void buildStocksPage(Mirror& mirror, QWidget* page)
@@ -45,27 +69,30 @@ void buildStocksPage(Mirror& mirror, QWidget* page)
     row->setContentsMargins(2, 0, 2, 1);
     row->setSpacing(4);
 
+    // The well's water and the factory's have a group of their own; the other materials follow
+    // the stock view.
+    auto* water = new QGroupBox(QStringLiteral("Zásoby vody"), page);
+    QGridLayout* waterGrid = stockGrid(water);
+    const state::StocksViewState& st = s.stocks;
+    addStockRow(mirror, waterGrid, 0, 0, st.waterStockFigure, st.waterStockUnit,
+                st.waterStockName);
+    addStockRow(mirror, waterGrid, 1, 0, st.factoryWaterFigure, st.factoryWaterUnit,
+                st.factoryWaterName);
+    waterGrid->setRowStretch(2, 1);
+
     auto* group = new QGroupBox(page);
     bindGroup(mirror, s.view.stocksGroup, group);
-    auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(3, 0, 3, 1);
-    grid->setHorizontalSpacing(3);
-    grid->setVerticalSpacing(0);
+    QGridLayout* grid = stockGrid(group);
     int i = 0;
     for (const economy::StockRow& stock : economy::kStockRows) {
-        const int line = i % kPerColumn;
-        const int column = i / kPerColumn * 3;
-        QLabel* figure = stockLabel(mirror, s.stocks.*stock.figure, group);
-        figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        reserveWidth(figure, "000000");
-        grid->addWidget(figure, line, column);
-        grid->addWidget(stockLabel(mirror, s.stocks.*stock.unit, group), line, column + 1);
-        QLabel* name = stockLabel(mirror, s.stocks.*stock.name, group);
-        emphasise(name, Emphasis::Bold);
-        grid->addWidget(name, line, column + 2);
+        if (stock.figure == &state::StocksViewState::waterStockFigure)
+            continue;
+        addStockRow(mirror, grid, i % kPerColumn, i / kPerColumn * 3, st.*stock.figure,
+                    st.*stock.unit, st.*stock.name);
         ++i;
     }
     row->addWidget(group);
+    row->addWidget(water);
 
     auto* choice = new QVBoxLayout;
     choice->setSpacing(0);

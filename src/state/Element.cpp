@@ -192,6 +192,7 @@ void Memo::setLines(std::vector<std::string> lines)
     if (lines_ == lines)
         return;
     lines_ = std::move(lines);
+    ++rewrites_;
     touch();
 }
 
@@ -206,6 +207,10 @@ void Memo::erase(std::size_t index)
     if (index >= lines_.size())
         return;
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index == 0)
+        ++erasedFromFront_;
+    else
+        ++rewrites_;
     touch();
 }
 
@@ -224,8 +229,9 @@ void Memo::eraseFirst(std::size_t count)
 {
     if (count == 0 || lines_.empty())
         return;
-    lines_.erase(lines_.begin(),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(std::min(count, lines_.size())));
+    count = std::min(count, lines_.size());
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count));
+    erasedFromFront_ += count;
     touch();
 }
 

@@ -146,9 +146,16 @@ public:
     // How many lines are exactly this text. The count is remembered until the lines change, so
     // a refresh that asks many times a second costs nothing while a long log stays as it is.
     std::size_t count(const std::string& line) const;
+    // How the lines changed, for a view that shows them without copying them: every change other
+    // than appending at the end or removing from the front counts a rewrite, and the lines removed
+    // from the front are counted as they go.
+    std::uint64_t rewrites() const { return rewrites_; }
+    std::uint64_t erasedFromFront() const { return erasedFromFront_; }
 
 private:
     std::vector<std::string> lines_;
+    std::uint64_t rewrites_ = 0;
+    std::uint64_t erasedFromFront_ = 0;
     mutable std::string countedLine_;
     mutable std::uint32_t countedRevision_ = 0;
     mutable std::size_t counted_ = 0;

@@ -35,6 +35,8 @@ void factoryPanelHover(core::Game& game)
     v.outputSelectionPanel.setVisible(false);
 }
 
+void innerPanelHover(core::Game&) {}
+
 void Panel7Click(core::Game& game) { game.state().view.productionModePanel.setVisible(false); }
 
 void Panel17Click(core::Game& game) { game.state().view.outputSelectionPanel.setVisible(false); }

@@ -19,6 +19,8 @@ void mapBackgroundHover(core::Game& game);
 void Image10Hover(core::Game& game);
 void Image11Hover(core::Game& game);
 void factoryPanelHover(core::Game& game);
+// Over an open inner panel itself nothing changes, so the player can read it and choose in it.
+void innerPanelHover(core::Game& game);
 // A click on either inner panel closes it.
 void Panel7Click(core::Game& game);
 void Panel17Click(core::Game& game);

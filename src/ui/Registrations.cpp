@@ -58,14 +58,11 @@ constexpr std::array kOtherKeys{
 
 // Moving the mouse over the map opens and closes the factory's panels.
 constexpr std::array kHovers{
-    Binding{"Image1", Image1Hover},
-    Binding{"ScrollBox1", mapBackgroundHover},
-    Binding{"Image0", mapBackgroundHover},
-    Binding{"Image10", Image10Hover},
-    Binding{"Image11", Image11Hover},
-    Binding{"Panel5", factoryPanelHover},
-    Binding{"Image6", factoryPanelHover},
-    Binding{"Image7", factoryPanelHover},
+    Binding{"Image1", Image1Hover},        Binding{"ScrollBox1", mapBackgroundHover},
+    Binding{"Image0", mapBackgroundHover}, Binding{"Image10", Image10Hover},
+    Binding{"Image11", Image11Hover},      Binding{"Panel5", factoryPanelHover},
+    Binding{"Panel7", innerPanelHover},    Binding{"Panel17", innerPanelHover},
+    Binding{"Image6", factoryPanelHover},  Binding{"Image7", factoryPanelHover},
     Binding{"Image8", factoryPanelHover},
 };
 
@@ -95,8 +92,8 @@ constexpr auto kKeys =
 
 const core::Registrations& registrations()
 {
-    static constexpr core::Registrations kRegistrations{kClicks,       kKeys, {}, {},
-                                                        kRightClicks, kHovers};
+    static constexpr core::Registrations kRegistrations{kClicks, kKeys,        {},
+                                                        {},      kRightClicks, kHovers};
     return kRegistrations;
 }
 

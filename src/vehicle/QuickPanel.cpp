@@ -11,12 +11,6 @@
 namespace vehicle {
 namespace {
 
-// The factory's output selections, by FactoryOutputIndex.
-constexpr std::array<const char*, 6> kSelections{
-    "Dodávka\rsurovin", "Vývoz\rzlatých\ršperků",   "Vývoz\rstříbrn.\ršperků",
-    "Vývoz\rhliníku",   "Vývoz\rhutnick.\rvýrobků", "Vývoz\rstrusky",
-};
-
 constexpr const char* kTakeTipper = "Vezměte korbu.";
 
 void setUpHaul(core::Game& game, const char* selection, int haulMode, const char* advice)
@@ -32,7 +26,7 @@ bool isJewellery(int index) { return index == 1 || index == 2; }
 // The selection after this one: after the last, or from an index out of range, the first.
 std::int32_t nextSelection(std::int32_t index)
 {
-    const auto count = static_cast<std::int32_t>(kSelections.size());
+    const auto count = static_cast<std::int32_t>(kOutputSelections.size());
     return index >= 0 && index < count - 1 ? index + 1 : 0;
 }
 
@@ -42,15 +36,18 @@ void Label224Click(core::Game& game)
 {
     state::GameState& s = game.state();
     s.factory.factoryOutputIndex = nextSelection(s.factory.factoryOutputIndex);
-    const char* text = kSelections[static_cast<std::size_t>(s.factory.factoryOutputIndex)];
+    const char* text = kOutputSelections[static_cast<std::size_t>(s.factory.factoryOutputIndex)];
     s.factory.factoryOutputSelection.setCaption(text);
     s.view.statusBar.setCaption(text);
 }
 
-void Button33Click(core::Game& game) { setUpHaul(game, kSelections[0], 0, kTakeTipper); }
-void Button36Click(core::Game& game) { setUpHaul(game, kSelections[0], 1, kTakeTipper); }
-void Button40Click(core::Game& game) { setUpHaul(game, kSelections[0], 0, "Vezměte cisternu."); }
-void Button39Click(core::Game& game) { setUpHaul(game, kSelections[5], 2, kTakeTipper); }
+void Button33Click(core::Game& game) { setUpHaul(game, kOutputSelections[0], 0, kTakeTipper); }
+void Button36Click(core::Game& game) { setUpHaul(game, kOutputSelections[0], 1, kTakeTipper); }
+void Button40Click(core::Game& game)
+{
+    setUpHaul(game, kOutputSelections[0], 0, "Vezměte cisternu.");
+}
+void Button39Click(core::Game& game) { setUpHaul(game, kOutputSelections[5], 2, kTakeTipper); }
 
 void Button37Click(core::Game& game)
 {

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <array>
+
 namespace core {
 class Game;
 }
 
 namespace vehicle {
+
+// The factory's output selections, by FactoryOutputIndex.
+inline constexpr std::array<const char*, 6> kOutputSelections{
+    "Dodávka\rsurovin", "Vývoz\rzlatých\ršperků",   "Vývoz\rstříbrn.\ršperků",
+    "Vývoz\rhliníku",   "Vývoz\rhutnick.\rvýrobků", "Vývoz\rstrusky",
+};
 
 // The quick-action strip: one click sets up a typical haul and says which trailer to fetch.
 void Button33Click(core::Game& game);  // ores from the mines

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "economy/StockView.h"
 #include "state/FactoryState.h"
 #include "state/MineState.h"
@@ -38,18 +40,25 @@ TEST(StockView, FiguresFollowTheViewAndColoursLagOneRun)
     EXPECT_EQ(s.view.stocksTab.imageIndex(), 14);
 }
 
-// The map shows the factory's water gauge and "Voda:" only below 100.
-TEST(StockView, WaterGaugeOnTheMapBelowAHundred)
+// The water figures are written every run; below 100 the factory's figures turn red and the map
+// shows the factory's water gauge and "Voda:", from 100 on the figures are black and both hide.
+TEST(StockView, FactoryWaterWarningBelowAHundred)
 {
     testing_support::TestGame t;
     state::GameState& s = t.state();
     showWaterStocks(t.game());
-    EXPECT_FALSE(s.factory.factoryWater.visible());
     EXPECT_EQ(s.stocks.factoryWaterFigure.caption(), "1000");
     EXPECT_EQ(s.stocks.waterStockFigure.caption(), "50");
-    s.factory.factoryWater.setValue(99);
-    showWaterStocks(t.game());
-    EXPECT_TRUE(s.factory.factoryWater.visible());
-    EXPECT_TRUE(s.factory.pipelineActive.visible());
-    EXPECT_EQ(s.stocks.factoryWaterFigure.fontColour(), state::kRed);
+    const state::Element* labels[] = {&s.stocks.factoryWaterFigure, &s.stocks.factoryWaterUnit,
+                                      &s.stocks.factoryWaterName};
+    for (const auto& [water, low] :
+         {std::pair{99, true}, std::pair{100, false}, std::pair{0, true}, std::pair{1000, false}}) {
+        s.factory.factoryWater.setValue(water);
+        showFactoryWaterWarning(t.game());
+        EXPECT_EQ(s.factory.factoryWater.visible(), low) << water;
+        EXPECT_EQ(s.factory.pipelineActive.visible(), low) << water;
+        for (const state::Element* label : labels)
+            EXPECT_EQ(label->fontColour(), low ? state::kRed : state::kBlack)
+                << label->name() << " at " << water;
+    }
 }

@@ -266,6 +266,25 @@ void LayoutTest::everyViewFits()
                                                .arg(QString::fromUtf8(view.name)));
     }
     faults << faultsOf(s.find("Panel15"), QStringLiteral("Rychlé akce"));
+    // The factory's panel on the map, and each of its inner panels open on their own: they take
+    // the place of the water and electricity row while open.
+    state::ViewState& view = s.state().view;
+    s.change([&] { view.factoryPanel.setVisible(true); });
+    faults << faultsOf(s.find("Panel5"), QStringLiteral("Továrna"));
+    if (!shots.isEmpty())
+        s.window->grab().save(prefix + QStringLiteral("Panel5.png"));
+    const struct {
+        state::Element& panel;
+        const char* name;
+    } inner[] = {{view.productionModePanel, "Panel7"}, {view.outputSelectionPanel, "Panel17"}};
+    for (const auto& open : inner) {
+        s.change([&] { open.panel.setVisible(true); });
+        faults << faultsOf(s.find(open.name), QString::fromLatin1(open.name));
+        if (!shots.isEmpty())
+            s.find("Panel5")->grab().save(prefix + QString::fromLatin1(open.name) + ".png");
+        s.change([&] { open.panel.setVisible(false); });
+    }
+    s.change([&] { view.factoryPanel.setVisible(false); });
     s.press(Qt::Key_8);
     QTest::mouseClick(s.find("Button5"), Qt::LeftButton);
     qtui::PriceListWindow* list = s.window->priceList();

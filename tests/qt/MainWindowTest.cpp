@@ -2,11 +2,13 @@
 // widgets must show the state, and keys, clicks and scrolls must reach the game.
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -245,12 +247,47 @@ void MainWindowTest::factoryPanelFollowsTheMouse()
     QCOMPARE(panel->geometry(), QRect(311, 56, 410, 209));
     QCOMPARE(s.find("MdArrow1")->geometry(), QRect(179, 43, 50, 25));
 
-    // Inside the panel the production picture opens its explanation; the panel's groups close it.
-    moveTo({311 + 185, 56 + 93});
+    QCOMPARE(panel->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)->title(),
+             QStringLiteral("Vstup - hrubé produkty"));
+
+    // Inside the panel the production picture opens the choice of production; the mouse may
+    // move onto it, choose, and a click on its note closes it. The panel's groups close it too.
+    moveTo({311 + 190, 56 + 105});
     QVERIFY(view.productionModePanel.visible());
+    auto* mode = s.find("Panel7");
+    QVERIFY(!mode->isHidden());
+    moveTo({311 + 190, 56 + 119});
+    QVERIFY(view.productionModePanel.visible());
+    moveTo({311 + 300, 56 + 180});
+    QVERIFY(view.productionModePanel.visible());
+    auto* modes = mode->findChild<QGroupBox*>(QStringLiteral("RadioGroup2"));
+    QCOMPARE(modes->title(), QStringLiteral("Výroba:"));
+    const QList<QRadioButton*> items = modes->findChildren<QRadioButton*>();
+    QCOMPARE(items.size(), 3);
+    QTest::mouseClick(items[2], Qt::LeftButton, {}, QPoint(6, items[2]->height() / 2));
+    QCOMPARE(s.state().factory.productionMode.index(), 2);
+    QVERIFY(view.productionModePanel.visible());
+    QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(100, 75));
+    QVERIFY(!view.productionModePanel.visible());
+    QVERIFY(mode->isHidden());
+    moveTo({311 + 190, 56 + 105});
     moveTo({311 + 60, 56 + 40});
     QVERIFY(!view.productionModePanel.visible());
     QVERIFY(view.factoryPanel.visible());
+
+    // The output picture opens the list of what the factory gives, the current choice in bold.
+    moveTo({311 + 215, 56 + 105});
+    QVERIFY(view.outputSelectionPanel.visible());
+    auto* output = s.find("Panel17");
+    const QList<QLabel*> choices = output->findChildren<QLabel*>();
+    QCOMPARE(choices.size(), 6);
+    QCOMPARE(choices[1]->text(), QStringLiteral("Vývoz zlatých šperků"));
+    QVERIFY(choices[0]->font().bold());
+    QTest::mouseClick(s.find("Label224"), Qt::LeftButton);
+    QVERIFY(!choices[0]->font().bold());
+    QVERIFY(choices[1]->font().bold());
+    QTest::mouseClick(choices[3], Qt::LeftButton);
+    QVERIFY(!view.outputSelectionPanel.visible());
 
     moveTo({100, 420});
     QVERIFY(!view.factoryPanel.visible());

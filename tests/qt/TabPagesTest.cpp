@@ -1,20 +1,24 @@
 // The tab pages "Vozidlo", "Vylepšení" and "Informace" and the price-list window in the real main
 // window: what they show comes from the state, and every click and key goes through the game.
 #include <functional>
+#include <string>
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
 #include "Session.h"
+#include "app/Tasks.h"
 #include "qt/Widgets.h"
 #include "qt/PriceListWindow.h"
 #include "qt/TabPanel.h"
 #include "state/AllState.h"
+#include "ui/MessageLog.h"
 
 namespace {
 
@@ -369,6 +373,21 @@ void TabPagesTest::stocksPageChoosesThroughTheGame()
     QCOMPARE(s.find<QLabel>("StockName14")->palette().color(QPalette::WindowText), background);
     QCOMPARE(s.find<QLabel>("StockName15")->palette().color(QPalette::WindowText),
              QColor(Qt::red));
+
+    // The water of the well and of the factory stand in a group of their own; the factory's turn
+    // red when a refresh finds less than 100.
+    const QWidget* water = s.find("Label47")->parentWidget();
+    QCOMPARE(static_cast<const QGroupBox*>(water)->title(), QStringLiteral("Zásoby vody"));
+    for (const char* label : {"Label48", "Label45", "Label49"})
+        QCOMPARE(s.find(label)->parentWidget(), water);
+    s.change([&] {
+        st.factory.factoryWater.setValue(99);
+        app::Tim51Click(*s.game);
+    });
+    for (const char* label : {"Label47", "Label45", "Label49"})
+        QCOMPARE(s.find<QLabel>(label)->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(s.find<QLabel>("Label47")->text(), QStringLiteral("99"));
+    QCOMPARE(s.find<QLabel>("Label48")->text(), QString::number(st.mines.wellWater.value()));
 }
 
 void TabPagesTest::factoryUpgradesBuy()
@@ -407,6 +426,41 @@ void TabPagesTest::messageButtonsDeleteMessages()
     QCOMPARE(s.state().messages.messageLog.lines(), (std::vector<std::string>{"b", "</>"}));
     QTest::mouseClick(s.find("Panel11"), Qt::LeftButton);
     QVERIFY(s.state().messages.messageLog.lines().empty());
+
+    // The log's widget takes new notices at the end and loses deleted ones at the front, and
+    // shows the same lines as the log whatever happens.
+    auto* log = s.find<QPlainTextEdit>("Memo4");
+    const auto shows = [&] {
+        const std::vector<std::string>& lines = s.state().messages.messageLog.lines();
+        QStringList text;
+        for (const std::string& line : lines)
+            text << QString::fromStdString(line);
+        return log->toPlainText() == text.join(QLatin1Char('\n'));
+    };
+    for (int i = 0; i < 3; ++i) {
+        s.change([&] { ui::writeNotice(*s.game, {"1.1.2004", "", "Zpráva " + std::to_string(i)}); });
+        QVERIFY(shows());
+    }
+    QTest::mouseClick(first, Qt::LeftButton);
+    QVERIFY(shows());
+    s.change([&] {
+        ui::Panel9Click(*s.game);
+        ui::writeNotice(*s.game, {"Nová"});
+    });
+    QVERIFY(shows());
+    s.change([&] {
+        ui::writeNotice(*s.game, {"Další"});
+        ui::Panel9Click(*s.game);
+        ui::Panel9Click(*s.game);
+    });
+    QVERIFY(shows());
+    s.change([&] { s.state().messages.messageLog.setLines({"a", "", "b"}); });
+    QVERIFY(shows());
+    s.change([&] { s.state().messages.messageLog.erase(1); });
+    QVERIFY(shows());
+    QTest::mouseClick(s.find("Panel11"), Qt::LeftButton);
+    QVERIFY(shows());
+    QVERIFY(log->toPlainText().isEmpty());
 }
 
 void TabPagesTest::priceListStandsInForTheMainWindow()

@@ -38,10 +38,15 @@ TEST(MapPanels, InnerPanelsExcludeEachOther)
         EXPECT_FALSE(mode.visible()) << elsewhere;
         EXPECT_FALSE(output.visible()) << elsewhere;
     }
+    // Moving onto an open inner panel keeps it open.
     app::hoverElement(t.game(), "Image10");
+    ASSERT_TRUE(app::hoverElement(t.game(), "Panel7"));
+    EXPECT_TRUE(mode.visible());
     ASSERT_TRUE(app::clickElement(t.game(), "Panel7"));
     EXPECT_FALSE(mode.visible());
     app::hoverElement(t.game(), "Image11");
+    ASSERT_TRUE(app::hoverElement(t.game(), "Panel17"));
+    EXPECT_TRUE(output.visible());
     ASSERT_TRUE(app::clickElement(t.game(), "Panel17"));
     EXPECT_FALSE(output.visible());
 }
