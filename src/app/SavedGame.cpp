@@ -14,6 +14,7 @@
 #include "state/Number.h"
 #include "state/SaveLines.h"
 #include "state/ValueAccess.h"
+#include "ui/BalloonHelp.h"
 #include "ui/Settings.h"
 #include "ui/Tabs.h"
 #include "vehicle/QuickPanel.h"
@@ -134,7 +135,10 @@ std::vector<std::string> splitLines(const std::string& text)
 class Reader {
 public:
     Reader(Game& game, const std::vector<std::string>& lines)
-        : game_(game), s_(game.state()), table_(s_), lines_(lines)
+        : game_(game)
+        , s_(game.state())
+        , table_(s_)
+        , lines_(lines)
     {
     }
 
@@ -264,7 +268,7 @@ public:
         check(209, s_.services.reportsFromMines);
         check(210, s_.services.reportsFromFactory);
         check(211, s_.services.reportsOnExtraction);
-        check(212, s_.settings.balloonHelpOn);
+        check(212, s_.settings.balloonHelpOn, ui::CheckBox1Click);
         check(213, s_.settings.soundsOn);
         check(214, s_.settings.quickPanelOn, ui::CheckBox4Click);
         s_.settings.helpMemo.setVisible(line(216) == "A");

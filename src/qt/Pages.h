@@ -12,5 +12,6 @@ void buildStocksPage(Mirror& mirror, QWidget* page);
 void buildExportPage(Mirror& mirror, QWidget* page);
 void buildUpgradesPage(Mirror& mirror, QWidget* page);
 void buildInformationPage(Mirror& mirror, QWidget* page);
+void buildChancePage(Mirror& mirror, QWidget* page);
 
 }  // namespace qtui

@@ -24,6 +24,8 @@ struct GameState::Groups {
         , view(table)
         , priceList(table)
         , stocks(table)
+        , cheats(table)
+        , balloon(table)
     {
     }
     ClockState clock;
@@ -41,6 +43,8 @@ struct GameState::Groups {
     ViewState view;
     PriceListState priceList;
     StocksViewState stocks;
+    CheatState cheats;
+    BalloonState balloon;
 };
 
 GameState::GameState()
@@ -60,6 +64,8 @@ GameState::GameState()
     , view(groups_->view)
     , priceList(groups_->priceList)
     , stocks(groups_->stocks)
+    , cheats(groups_->cheats)
+    , balloon(groups_->balloon)
 {
     for (const NamedValue& value : table_.values)
         if (value.element || value.number || value.text)
@@ -73,6 +79,14 @@ GameState::GameState()
                            &view.outputSelectionPanel, &view.minePerformancePage2})
         panel->setVisible(false);
     priceList.priceListWindow.setVisible(false);
+    cheats.cheatWindow.setVisible(false);
+    view.cheatButton.setVisible(false);
+    view.fineCounterGroup.setVisible(false);
+    balloon.balloonWindow.setVisible(false);
+    balloon.balloonWindow.setWidth(456);
+    balloon.balloonWindow.setHeight(222);
+    balloon.balloonShape.setReshape(true);
+    balloon.balloonShape.setPosition(BalloonPosition::BottomLeft);
     // The price fields are read-only until the cheat window unlocks them.
     for (Element* field : priceListElements.all())
         field->setEnabled(field == &priceList.priceListWindow || field == &priceList.mainWindow);
