@@ -140,10 +140,11 @@ void BalloonWindow::placeText()
     // The text keeps clear of the rounded corners, the outline and the stem.
     const state::FormShape& shape = mirror_.state().balloon.balloonShape;
     const ui::BalloonGeometry g = ui::balloonGeometry(shape, width(), height());
-    const int margin = shape.ellips() / 3 + shape.borderWidth() + 1;
+    const int across = shape.ellips() / 3 + shape.borderWidth() + 1;
+    const int down = shape.ellips() / 5 + shape.borderWidth() + 1;
     const ui::Rect& b = g.paintedBody;
-    const QRect area(QPoint(b.left + margin, b.top + margin),
-                     QPoint(b.right - 1 - margin, b.bottom - 1 - margin));
+    const QRect area(QPoint(b.left + across, b.top + down),
+                     QPoint(b.right - 1 - across, b.bottom - 1 - down));
     text_->setGeometry(area.isValid() ? area : QRect());
 }
 

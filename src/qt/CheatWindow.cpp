@@ -22,6 +22,11 @@ constexpr int kButtonHeight = 25;
 // The column shows about five buttons; the rest scroll.
 constexpr int kColumnHeight = 133;
 
+int captionWidth(const QPushButton* button)
+{
+    return button->fontMetrics().horizontalAdvance(button->text()) + 16;
+}
+
 QPushButton* cheatButton(Mirror& mirror, const ui::cheats::Button& cheat, QWidget* parent)
 {
     auto* button = new QPushButton(
@@ -31,8 +36,7 @@ QPushButton* cheatButton(Mirror& mirror, const ui::cheats::Button& cheat, QWidge
     button->setObjectName(
         QString::fromLatin1(element.data(), static_cast<qsizetype>(element.size())));
     button->setFocusPolicy(Qt::NoFocus);
-    const int text = button->fontMetrics().horizontalAdvance(button->text()) + 16;
-    button->setFixedSize(qMax(kButtonWidth, text), kButtonHeight);
+    button->setFixedSize(qMax(kButtonWidth, captionWidth(button)), kButtonHeight);
     const std::string name(cheat.element);
     QObject::connect(button, &QPushButton::clicked, button,
                      [&mirror, name] { mirror.click(name); });
@@ -62,14 +66,22 @@ CheatWindow::CheatWindow(Mirror& mirror)
     list->setContentsMargins(8, 4, 8, 4);
     list->setSpacing(2);
     const auto& all = ui::cheats::kButtons;
+    // The column is as wide as its longest caption needs, every button alike.
+    QList<QPushButton*> cheats;
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
         QPushButton* button = cheatButton(mirror, all[i], buttons);
+        cheats << button;
         list->addWidget(button);
         if (all[i].element == c.capacityButton.name()) {
             const state::Element& capacity = c.capacityButton;
             mirror.bind(capacity, [&capacity, button] { button->setVisible(capacity.visible()); });
         }
     }
+    int widest = 0;
+    for (const QPushButton* button : cheats)
+        widest = qMax(widest, button->width());
+    for (QPushButton* button : cheats)
+        button->setFixedWidth(widest);
     scroll->setWidget(buttons);
     scroll->setFixedHeight(kColumnHeight);
     scroll->setMinimumWidth(buttons->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
