@@ -49,6 +49,7 @@ void BalloonBody::reshape()
     const ui::BalloonGeometry g = ui::balloonGeometry(shape_, width(), height());
     setMask(balloonRegion(g, shape_.ellips()));
     update();
+    emit reshaped();
 }
 
 void BalloonBody::resizeEvent(QResizeEvent* event)
@@ -115,6 +116,9 @@ BalloonWindow::BalloonWindow(Mirror& mirror, QWidget* parent)
         body_->reshape();
         placeText();
     });
+    // Where the window system clips windows to a mask, the window outside the balloon goes
+    // too; elsewhere the see-through background leaves only the body.
+    connect(body_, &BalloonBody::reshaped, this, [this] { setMask(body_->mask()); });
     const state::Element& window = b.balloonWindow;
     mirror.bind(window, [this, &window] {
         setWindowTitle(QString::fromStdString(window.caption()));

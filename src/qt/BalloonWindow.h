@@ -15,10 +15,14 @@ class Mirror;
 // The balloon's body: a child widget masked to the balloon's shape, which draws the outline and
 // the stem. A mask on a child clips on every platform, where one on a window does not.
 class BalloonBody : public QWidget {
+    Q_OBJECT
 public:
     BalloonBody(const state::FormShape& shape, QWidget* parent);
     // The shape follows the component's properties and the widget's size.
     void reshape();
+
+signals:
+    void reshaped();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/EntryPoints.h"
+#include "app/SavedGame.h"
 #include "state/BalloonState.h"
 #include "state/SettingsState.h"
 #include "support/TestGame.h"
@@ -159,4 +161,18 @@ TEST(BalloonHelp, ShownAtStartWhenSwitchedOn)
     t.state().settings.balloonHelpOn.setChecked(true);
     app::beginPlay(t.game());
     EXPECT_TRUE(t.state().balloon.balloonWindow.visible());
+}
+
+// A game saved with the balloon help on starts the tour when loaded.
+TEST(BalloonHelp, LoadedGameStartsTheTour)
+{
+    TestGame t;
+    t.state().settings.balloonHelpOn.setChecked(true);
+    app::Button21Click(t.game(), "bublina");
+    TestGame u;
+    ::setenv("XDG_DATA_HOME", (t.dir() / "home").c_str(), 1);
+    app::Button20Click(u.game(), "bublina");
+    EXPECT_TRUE(u.state().settings.balloonHelpOn.checked());
+    EXPECT_TRUE(u.state().balloon.balloonWindow.visible());
+    EXPECT_EQ(shownLine(u), firstTextLine(u, "1.HND"));
 }
