@@ -135,10 +135,7 @@ std::vector<std::string> splitLines(const std::string& text)
 class Reader {
 public:
     Reader(Game& game, const std::vector<std::string>& lines)
-        : game_(game)
-        , s_(game.state())
-        , table_(s_)
-        , lines_(lines)
+        : game_(game), s_(game.state()), table_(s_), lines_(lines)
     {
     }
 

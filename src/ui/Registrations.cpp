@@ -63,10 +63,14 @@ constexpr std::array kOtherKeys{
 
 // Moving the mouse over the map opens and closes the factory's panels.
 constexpr std::array kHovers{
-    Binding{"Image1", Image1Hover},        Binding{"ScrollBox1", mapBackgroundHover},
-    Binding{"Image0", mapBackgroundHover}, Binding{"Image10", Image10Hover},
-    Binding{"Image11", Image11Hover},      Binding{"Panel5", factoryPanelHover},
-    Binding{"Image6", factoryPanelHover},  Binding{"Image7", factoryPanelHover},
+    Binding{"Image1", Image1Hover},
+    Binding{"ScrollBox1", mapBackgroundHover},
+    Binding{"Image0", mapBackgroundHover},
+    Binding{"Image10", Image10Hover},
+    Binding{"Image11", Image11Hover},
+    Binding{"Panel5", factoryPanelHover},
+    Binding{"Image6", factoryPanelHover},
+    Binding{"Image7", factoryPanelHover},
     Binding{"Image8", factoryPanelHover},
 };
 
