@@ -156,15 +156,17 @@ bool BalloonWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != text_->viewport())
         return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto leftButton = [event] {
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+    };
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
-        if (mouse->button() == Qt::LeftButton && !afterDoubleClick_)
+        if (leftButton() && !afterDoubleClick_)
             mirror_.click("TForm4.Memo1");
         afterDoubleClick_ = false;
         return true;
     case QEvent::MouseButtonDblClick:
-        if (mouse->button() == Qt::LeftButton) {
+        if (leftButton()) {
             afterDoubleClick_ = true;
             mirror_.doubleClick("TForm4.Memo1");
         }

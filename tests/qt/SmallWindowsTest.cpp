@@ -108,10 +108,12 @@ void SmallWindowsTest::cheatWindowIsModal()
     auto* open = s.find<QPushButton>("Button13");
     QVERIFY(open);
     QVERIFY(open->isHidden());
+    QVERIFY(s.find("GroupBox40")->isHidden());
     s.press(Qt::Key_N, Qt::ControlModifier);
     QVERIFY(open->isVisible());
     QCOMPARE(s.window->tabs()->pageControl()->currentIndex(), 6);
     QVERIFY(s.window->tabs()->pageControl()->isTabVisible(10));
+    QVERIFY(!s.find("GroupBox40")->isHidden());
     QTest::mouseClick(open, Qt::LeftButton);
     qtui::CheatWindow* cheats = s.window->cheats();
     QVERIFY(QTest::qWaitForWindowExposed(cheats));
