@@ -15,6 +15,7 @@
 #include "state/Number.h"
 #include "state/SaveLines.h"
 #include "state/ValueAccess.h"
+#include "ui/BalloonHelp.h"
 #include "ui/Settings.h"
 #include "ui/Tabs.h"
 #include "vehicle/QuickPanel.h"
@@ -266,7 +267,7 @@ public:
         check(209, s_.services.reportsFromMines);
         check(210, s_.services.reportsFromFactory);
         check(211, s_.services.reportsOnExtraction);
-        check(212, s_.settings.balloonHelpOn);
+        check(212, s_.settings.balloonHelpOn, ui::CheckBox1Click);
         check(213, s_.settings.soundsOn);
         check(214, s_.settings.quickPanelOn, ui::CheckBox4Click);
         s_.settings.helpMemo.setVisible(line(216) == "A");

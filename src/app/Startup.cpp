@@ -12,6 +12,7 @@
 #include "state/SettingsState.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
+#include "ui/BalloonHelp.h"
 #include "vehicle/Trailers.h"
 
 namespace app {
@@ -154,6 +155,7 @@ void startOfPlay(Game& game)
         game.state().finance.bankruptcyCounter = 99;
         finance::bankrot1Click(game);
     }
+    ui::showBalloonAtStart(game);
 }
 
 void setUpSplash(Game& game, Splash& splash) { splash.halfSize = isLowResolution(game); }

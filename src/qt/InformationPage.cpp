@@ -141,13 +141,24 @@ void buildInformationPage(Mirror& mirror, QWidget* page)
     } buttons[] = {
         {"Button4", "Pozice"},
         {"Button11", "Pozice všech objektů na mapě"},
-        {"Button5", "Ceník"},
     };
     for (const auto& button : buttons) {
         QPushButton* command = commandButton(mirror, button.element, button.caption, page);
         command->setFixedWidth(180);
         commands->addWidget(command);
     }
+    // "Podvody" stands beside "Ceník" once the cheat mode is on.
+    QHBoxLayout* prices = addRow(commands);
+    prices->setSpacing(4);
+    QPushButton* priceList = commandButton(mirror, "Button5", "Ceník", page);
+    QPushButton* cheats = commandButton(mirror, "Button13", "Podvody", page);
+    priceList->setFixedWidth(88);
+    cheats->setFixedWidth(88);
+    prices->addWidget(priceList);
+    prices->addWidget(cheats);
+    prices->addStretch(1);
+    mirror.bind(s.view.cheatButton,
+                [&shown = s.view.cheatButton, cheats] { cheats->setVisible(shown.visible()); });
     commands->addStretch(1);
     row->addLayout(commands);
     row->addWidget(minePerformance(mirror, page));

@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 
 #include "core/Game.h"
+#include "qt/BalloonWindow.h"
 #include "qt/BannerView.h"
+#include "qt/CheatWindow.h"
 #include "qt/Keys.h"
 #include "qt/MapView.h"
 #include "qt/PriceListWindow.h"
@@ -64,6 +66,9 @@ MainWindow::MainWindow(core::Game& game, QWidget* parent)
     mirror_.bind(scroll, [this, &scroll] { banner_->setVisible(!scroll.visible()); });
 
     priceList_ = std::make_unique<PriceListWindow>(mirror_);
+    // The balloon stands over the main window, the cheat window on its own.
+    balloon_ = new BalloonWindow(mirror_, this);
+    cheats_ = std::make_unique<CheatWindow>(mirror_);
     bindVisibility();
 
     qApp->installEventFilter(this);

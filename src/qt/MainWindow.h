@@ -12,7 +12,9 @@ class Game;
 
 namespace qtui {
 
+class BalloonWindow;
 class BannerView;
+class CheatWindow;
 class MapView;
 class PriceListWindow;
 class QuickPanel;
@@ -34,6 +36,8 @@ public:
     MapView* map() const { return map_; }
     TabPanel* tabs() const { return tabs_; }
     PriceListWindow* priceList() const { return priceList_.get(); }
+    CheatWindow* cheats() const { return cheats_.get(); }
+    BalloonWindow* balloon() const { return balloon_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +54,8 @@ private:
     QuickPanel* quickPanel_;
     TabPanel* tabs_;
     std::unique_ptr<PriceListWindow> priceList_;
+    std::unique_ptr<CheatWindow> cheats_;
+    BalloonWindow* balloon_;
 };
 
 }  // namespace qtui

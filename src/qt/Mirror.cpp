@@ -73,6 +73,12 @@ void Mirror::click(std::string_view element)
     afterInput();
 }
 
+void Mirror::doubleClick(std::string_view element)
+{
+    app::doubleClickElement(game_, element);
+    afterInput();
+}
+
 bool Mirror::hover(std::string_view element)
 {
     // Most elements ignore the mouse passing over them; only an answer needs the widgets updated.

@@ -15,5 +15,6 @@ void buildTaxesPage(Mirror& mirror, QWidget* page);
 void buildStatementPage(Mirror& mirror, QWidget* page);
 void buildInformationPage(Mirror& mirror, QWidget* page);
 void buildServicesPage(Mirror& mirror, QWidget* page);
+void buildChancePage(Mirror& mirror, QWidget* page);
 
 }  // namespace qtui

@@ -114,6 +114,12 @@ void TabBar::paintEvent(QPaintEvent* event)
         const QRect area = tabRect(index).adjusted(0, index == currentIndex() ? 0 : 2, 0, 0);
         tabIcon(index).paint(&p, area, Qt::AlignCenter,
                              isTabEnabled(index) ? QIcon::Normal : QIcon::Disabled);
+        // Without its caption, a highlighted tab shows its warning as a red frame.
+        if (tabTextColor(index) == QColor(Qt::red)) {
+            p.setPen(QPen(QColor(Qt::red), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(area.adjusted(3, 1, -3, -3));
+        }
     };
     for (int i = 0; i < count(); ++i)
         if (isTabVisible(i) && i != currentIndex())
@@ -168,6 +174,7 @@ TabPanel::TabPanel(Mirror& mirror, QWidget* parent)
     buildServicesPage(mirror_, page(ui::kServicesTab));
     buildMessagesPage(page(ui::kMessagesTab));
     buildMenuPage(page(ui::kMenuTab));
+    buildChancePage(mirror_, page(ui::kChanceTab));
     // A page too wide for a small screen takes a smaller font rather than being cut; the
     // upgrades page has a way of its own.
     for (int i = 0; i < kTabCount; ++i) {

@@ -1,7 +1,9 @@
 #pragma once
 
 // Every group of the game state, for code that walks the whole of it.
+#include "state/BalloonState.h"
 #include "state/CargoState.h"
+#include "state/CheatState.h"
 #include "state/ClockState.h"
 #include "state/ExportState.h"
 #include "state/FactoryState.h"

@@ -25,6 +25,8 @@ struct GameState::Groups {
         , view(table)
         , priceList(table)
         , stocks(table)
+        , cheats(table)
+        , balloon(table)
     {
     }
     ClockState clock;
@@ -42,6 +44,8 @@ struct GameState::Groups {
     ViewState view;
     PriceListState priceList;
     StocksViewState stocks;
+    CheatState cheats;
+    BalloonState balloon;
 };
 
 GameState::GameState()
@@ -61,6 +65,8 @@ GameState::GameState()
     , view(groups_->view)
     , priceList(groups_->priceList)
     , stocks(groups_->stocks)
+    , cheats(groups_->cheats)
+    , balloon(groups_->balloon)
 {
     for (const NamedValue& value : table_.values)
         if (value.element || value.number || value.text)
@@ -79,6 +85,14 @@ GameState::GameState()
     view.monthlyTaxGroup.setTop(32);
     view.monthlyTaxGroup.setHeight(41);
     view.mailFilterGroup.setVisible(false);
+    cheats.cheatWindow.setVisible(false);
+    view.cheatButton.setVisible(false);
+    view.fineCounterGroup.setVisible(false);
+    balloon.balloonWindow.setVisible(false);
+    balloon.balloonWindow.setWidth(456);
+    balloon.balloonWindow.setHeight(222);
+    balloon.balloonShape.setReshape(true);
+    balloon.balloonShape.setPosition(BalloonPosition::BottomLeft);
     // The price fields are read-only until the cheat window unlocks them.
     for (Element* field : priceListElements.all())
         field->setEnabled(field == &priceList.priceListWindow || field == &priceList.mainWindow);

@@ -27,6 +27,8 @@ struct MessageState;
 struct ViewState;
 struct PriceListState;
 struct StocksViewState;
+struct CheatState;
+struct BalloonState;
 
 // The elements of one window, under the window's class name.
 struct Window {
@@ -51,17 +53,22 @@ public:
     const std::vector<NamedValue>& values() const { return table_.values; }
 
     ElementList elements;
-    // The price-list window has elements of its own.
+    // The price-list, cheat and balloon help windows have elements of their own.
     ElementList priceListElements;
+    ElementList cheatElements;
+    ElementList balloonElements;
     // Every window with elements, the main window first; another window registers its list here.
-    const std::vector<Window> windows{{kMainWindow, &elements}, {"TForm2", &priceListElements}};
+    const std::vector<Window> windows{{kMainWindow, &elements},
+                                      {"TForm2", &priceListElements},
+                                      {"TForm3", &cheatElements},
+                                      {"TForm4", &balloonElements}};
 
     // Finds an element by name: "TForm2.Edit1" in that window alone, a plain name in the main
     // window or else in the first other window that has it. Nullptr if there is none.
     Element* findElement(std::string_view name) const;
 
 private:
-    ValueTable table_{elements, priceListElements, {}};
+    ValueTable table_{elements, priceListElements, cheatElements, balloonElements, {}};
     std::unique_ptr<Groups> groups_;
 
 public:
@@ -80,6 +87,8 @@ public:
     ViewState& view;
     PriceListState& priceList;
     StocksViewState& stocks;
+    CheatState& cheats;
+    BalloonState& balloon;
 };
 
 }  // namespace state

@@ -78,6 +78,8 @@ struct NamedValue {
 struct ValueTable {
     ElementList& elements;
     ElementList& priceListElements;
+    ElementList& cheatElements;
+    ElementList& balloonElements;
     std::vector<NamedValue> values;
 };
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "ui/BalloonHelp.h"
+#include "ui/Cheats.h"
 #include "ui/MapPanels.h"
 #include "ui/MessageLog.h"
 #include "ui/PriceList.h"
@@ -30,6 +32,8 @@ constexpr auto tabBindings(std::string_view TabInfo::*name, std::index_sequence<
 
 constexpr std::array kOtherClicks{
     Binding{"Panel3", Panel3Click},
+    Binding{"Button13", Button13Click},
+    Binding{"TForm4.Memo1", Memo1Click},
     Binding{"Button5", Button5Click},
     Binding{"TForm2.Button1", closePriceList},
     Binding{"CheckBox1", Zapsysbublmen1Click},
@@ -51,6 +55,7 @@ constexpr std::array kOtherKeys{
     Binding{"Ctrl+R", Panrychakmen1Click},
     Binding{"Ctrl+I", Zobpouikkaretmen1Click},
     Binding{"Ctrl+B", Zapsysbublmen1Click},
+    Binding{"Ctrl+N", Podvody1Click},
     Binding{"Ctrl+1", Vezassur1Click},
     Binding{"Alt+1", prodsur1Click},
     Binding{"I", Reprodukcezprv1Click},
@@ -66,10 +71,23 @@ constexpr std::array kHovers{
     Binding{"Image8", factoryPanelHover},
 };
 
+// A double click on the balloon ends the tour.
+constexpr std::array kDoubleClicks{
+    Binding{"TForm4.Memo1", Memo1DblClick},
+};
+
 // A right click on the tab strip collapses the tab panel to its row of tabs.
 constexpr std::array kRightClicks{
     Binding{"PageControl1", collapseTabs},
 };
+
+// The buttons of the cheat window.
+template <std::size_t... Index>
+constexpr auto cheatBindings(std::index_sequence<Index...>)
+{
+    return std::array<Binding, sizeof...(Index)>{
+        Binding{cheats::kButtons[Index].element, cheats::kButtons[Index].routine}...};
+}
 
 template <std::size_t A, std::size_t B>
 constexpr std::array<Binding, A + B> join(const std::array<Binding, A>& a,
@@ -84,7 +102,8 @@ constexpr std::array<Binding, A + B> join(const std::array<Binding, A>& a,
 }
 
 constexpr auto kClicks =
-    join(tabBindings(&TabInfo::element, std::make_index_sequence<kTabCount>{}), kOtherClicks);
+    join(join(tabBindings(&TabInfo::element, std::make_index_sequence<kTabCount>{}), kOtherClicks),
+         cheatBindings(std::make_index_sequence<cheats::kButtons.size()>{}));
 constexpr auto kKeys =
     join(tabBindings(&TabInfo::key, std::make_index_sequence<kTabCount>{}), kOtherKeys);
 
@@ -92,8 +111,8 @@ constexpr auto kKeys =
 
 const core::Registrations& registrations()
 {
-    static constexpr core::Registrations kRegistrations{kClicks, kKeys,        {},
-                                                        {},      kRightClicks, kHovers};
+    static constexpr core::Registrations kRegistrations{kClicks,       kKeys,        {},
+                                                        kDoubleClicks, kRightClicks, kHovers};
     return kRegistrations;
 }
 

@@ -37,8 +37,6 @@ void Panrychakmen1Click(core::Game& game)
 
 void Zobpouikkaretmen1Click(core::Game& game) { game.state().settings.tabIconsOnly.toggle(); }
 
-void Zapsysbublmen1Click(core::Game& game) { game.state().settings.balloonHelpOn.toggle(); }
-
 void Vezassur1Click(core::Game& game) { game.state().settings.stockViewAll.toggle(); }
 
 void prodsur1Click(core::Game& game)

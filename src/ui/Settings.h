@@ -16,7 +16,6 @@ void CheckBox4Click(core::Game& game);  // the quick-action strip follows "Panel
 void Zvukmen1Click(core::Game& game);
 void Panrychakmen1Click(core::Game& game);
 void Zobpouikkaretmen1Click(core::Game& game);
-void Zapsysbublmen1Click(core::Game& game);
 // Ctrl+1 toggles "Vše" of the stock view; Alt+1 moves to the next stock view.
 void Vezassur1Click(core::Game& game);
 void prodsur1Click(core::Game& game);

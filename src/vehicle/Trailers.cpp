@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "finance/Booking.h"
 #include "state/CargoState.h"
+#include "state/CheatState.h"
 #include "state/FinanceState.h"
 #include "state/Number.h"
 #include "state/StatementState.h"
@@ -238,7 +239,7 @@ void Blokovac11Click(core::Game& game)
     state::GameState& s = game.state();
     const bool allowed =
         s.vehicle.trailerType.is(kTipper) || s.vehicle.trailerType.is(kArmouredCar);
-    s.view.cheatUpgradesButton.setVisible(allowed);
+    s.cheats.capacityButton.setVisible(allowed);
     showVehicleUpgrades(s, allowed);
 }
 

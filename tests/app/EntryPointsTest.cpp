@@ -49,7 +49,9 @@ TEST(EntryPoints, ElementsOfOtherWindowsAreNamedWithTheirWindow)
     EXPECT_EQ(app::clickRoutine("TForm1.Button1"), app::clickRoutine("Button1"));
     ASSERT_NE(app::clickRoutine("TForm2.Button1"), nullptr);
     EXPECT_NE(app::clickRoutine("TForm2.Button1"), app::clickRoutine("Button1"));
-    EXPECT_EQ(app::clickRoutine("TForm3.Button1"), nullptr);
+    ASSERT_NE(app::clickRoutine("TForm3.Button1"), nullptr);
+    EXPECT_NE(app::clickRoutine("TForm3.Button1"), app::clickRoutine("TForm2.Button1"));
+    EXPECT_EQ(app::clickRoutine("TForm5.Button1"), nullptr);
     EXPECT_EQ(app::rightClickRoutine("TForm1.PageControl1"),
               app::rightClickRoutine("PageControl1"));
     EXPECT_EQ(app::rightClickRoutine("TForm2.PageControl1"), nullptr);

@@ -1,5 +1,6 @@
-// Every tab page, the quick-action strip and the price list laid out in small and common
-// windows: no caption is cut, nothing covers its neighbour, nothing sticks out of its parent.
+// Every tab page, the quick-action strip, the price list, the cheat window and the balloon laid
+// out in small, common and large windows: no caption is cut, nothing covers its neighbour,
+// nothing sticks out of its parent or off the screen.
 #include <functional>
 
 #include <QAbstractScrollArea>
@@ -7,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -14,6 +16,8 @@
 #include <QStyleOptionButton>
 
 #include "Session.h"
+#include "qt/BalloonWindow.h"
+#include "qt/CheatWindow.h"
 #include "qt/PriceListWindow.h"
 #include "qt/TabPanel.h"
 #include "qt/Widgets.h"
@@ -154,6 +158,24 @@ void LayoutTest::everyViewFits_data()
     QTest::newRow("1920x1080") << QSize(1920, 1080);
 }
 
+namespace {
+
+// A window of its own lies whole on the screen.
+void checkOnScreen(const QWidget* window, const QSize& screen, const QString& view,
+                   QStringList& faults)
+{
+    const QRect room(QPoint(0, 0), screen);
+    if (!room.contains(window->geometry()))
+        faults << QStringLiteral("%1 off the screen: %2,%3 %4x%5")
+                      .arg(view)
+                      .arg(window->x())
+                      .arg(window->y())
+                      .arg(window->width())
+                      .arg(window->height());
+}
+
+}  // namespace
+
 void LayoutTest::everyViewFits()
 {
     QFETCH(QSize, screen);
@@ -230,6 +252,13 @@ void LayoutTest::everyViewFits()
          8},
         {"Menu", key(Qt::Key_F10), 9},
         {"Menu s nápovědou", key(Qt::Key_F1), 9},
+        {"Náhody",
+         [&s, tabs] {
+             s.press(Qt::Key_N, Qt::ControlModifier);
+             tabs->setCurrentIndex(10);
+         },
+         10},
+        {"Informace s podvody", key(Qt::Key_8), 6},
     };
     // Every tab is in sight without scrolling; one that shows its caption has room for it.
     const qtui::TabBar* bar = s.window->tabs()->pageControl()->bar();
@@ -304,6 +333,37 @@ void LayoutTest::everyViewFits()
     for (const auto* area : list->findChildren<QAbstractScrollArea*>())
         if (area->verticalScrollBar()->maximum() > 0)
             faults << QStringLiteral("Ceník scrolls");
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+
+    // The cheat window: every button of its column has room for its caption.
+    QTest::mouseClick(s.find("Button13"), Qt::LeftButton);
+    qtui::CheatWindow* cheats = s.window->cheats();
+    QVERIFY(QTest::qWaitForWindowExposed(cheats));
+    QTest::qWait(20);
+    checkOnScreen(cheats, cheats->screen()->availableGeometry().size(), QStringLiteral("Podvody"),
+                  faults);
+    faults << faultsOf(cheats, QStringLiteral("Podvody"));
+    if (!shots.isEmpty())
+        cheats->grab().save(prefix + QStringLiteral("Podvody.png"));
+    QTest::mouseClick(cheats->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(!cheats->isVisible());
+
+    // The balloon through its whole tour: on the screen, its text inside its body.
+    s.press(Qt::Key_B, Qt::ControlModifier);
+    qtui::BalloonWindow* balloon = s.window->balloon();
+    QVERIFY(QTest::qWaitForWindowExposed(balloon));
+    for (int text = 0; balloon->isVisible(); ++text) {
+        QTest::qWait(10);
+        const QString view = QStringLiteral("Bublina %1").arg(text + 1);
+        checkOnScreen(balloon, screen, view, faults);
+        faults << faultsOf(balloon, view);
+        if (!(QRegion(balloon->text()->geometry()) - balloon->body()->mask()).isEmpty())
+            faults << view + QStringLiteral(": text outside the balloon");
+        if (!shots.isEmpty())
+            balloon->grab().save(prefix + view + QStringLiteral(".png"));
+        QTest::mouseClick(balloon->text()->viewport(), Qt::LeftButton);
+        QVERIFY(text < 11);
+    }
     for (const QString& fault : faults)
         qWarning("%s", qPrintable(fault));
     QVERIFY(faults.isEmpty());

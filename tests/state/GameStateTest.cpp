@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "state/BalloonState.h"
 #include "state/CargoState.h"
+#include "state/CheatState.h"
 #include "state/ClockState.h"
 #include "state/ExportState.h"
 #include "state/FactoryState.h"
@@ -118,7 +120,10 @@ TEST(GameState, ElementsOfEveryWindowAreFoundByName)
         {"TForm1", &s.priceList.mainWindow},
         {"TForm1.Edit1", nullptr},
         {"TForm3.Edit1", nullptr},
-        {"TForm3", nullptr},
+        {"TForm3", &s.cheats.cheatWindow},
+        {"TForm3.Button18", &s.cheats.capacityButton},
+        {"TForm4.Memo1", &s.balloon.balloonText},
+        {"TForm5", nullptr},
         {"Gauge2.max", nullptr},
     };
     ASSERT_NE(s.elements.find("Label6"), nullptr);
