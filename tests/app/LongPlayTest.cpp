@@ -11,6 +11,7 @@
 #include "app/EntryPoints.h"
 #include "finance/Statement.h"
 #include "state/ClockState.h"
+#include "state/FactoryState.h"
 #include "state/FinanceState.h"
 #include "state/Number.h"
 #include "state/StatementState.h"
@@ -58,9 +59,14 @@ public:
     // One action; returns what was done.
     std::string act()
     {
+        const state::GameState& s = game_.state();
+        // A careful player pays the taxes before the office takes over the company.
+        if (s.finance.unpaidTaxMonths.num() >= 2) {
+            app::clickElement(game_, "Button27");
+            return "click Button27";
+        }
         if (pick(4) == 0)
             return randomAction();
-        const state::GameState& s = game_.state();
         const vehicle::Place& target = vehicle::kPlaces[target_];
         const int dx = target.left - s.vehicle.truck.left();
         const int dy = target.top - s.vehicle.truck.top();
@@ -128,6 +134,10 @@ TEST(LongPlay, EveryPaymentAndRevenueIsBooked)
     app::startUp(t.game());
     app::beginPlay(t.game());
     const state::GameState& s = t.state();
+    // The random player never hauls water; a full factory tank keeps the court's water bills,
+    // which would bankrupt the company by summer, out of the play.
+    t.state().factory.factoryWater.setMax(1'000'000);
+    t.state().factory.factoryWater.setValue(1'000'000);
     Driver driver(t.game(), 20040101);
     app::TickScheduler scheduler;
     std::int64_t now = 0;
@@ -149,5 +159,7 @@ TEST(LongPlay, EveryPaymentAndRevenueIsBooked)
                    << unbooked(s) - expected << " Kč off the statement after " << trail;
         }
     }
-    EXPECT_GT(s.clock.year, year);
+    EXPECT_GT(s.clock.year, year) << "on " << s.clock.dateText.caption() << " with Money "
+                                  << s.finance.money.caption() << " and "
+                                  << s.finance.unpaidTaxMonths.caption() << " unpaid months";
 }
