@@ -1,9 +1,6 @@
 #include "qt/CheatWindow.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -46,11 +43,9 @@ QPushButton* cheatButton(Mirror& mirror, const ui::cheats::Button& cheat, QWidge
 }  // namespace
 
 CheatWindow::CheatWindow(Mirror& mirror)
-    : QFrame(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , mirror_(mirror)
+    : GameWindow(mirror, Qt::Window | Qt::FramelessWindowHint, "TForm3.Button1")
 {
     state::CheatState& c = mirror.state().cheats;
-    setObjectName(QString::fromStdString(c.cheatWindow.name()));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setWindowModality(Qt::ApplicationModal);
     auto* column = new QVBoxLayout(this);
@@ -92,37 +87,7 @@ CheatWindow::CheatWindow(Mirror& mirror)
     leave->setFixedWidth(qMax(leave->width(), 201));
     column->addWidget(leave, 0, Qt::AlignHCenter);
 
-    const state::Element& window = c.cheatWindow;
-    mirror.bind(window, [this, &window] {
-        setWindowTitle(QString::fromStdString(window.caption()));
-        if (window.visible() && !isVisible())
-            showCentred();
-        else if (!window.visible() && isVisible())
-            hide();
-    });
-}
-
-void CheatWindow::showCentred()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        resize(sizeHint().boundedTo(room.size()));
-        move(room.center() - rect().center());
-    }
-    show();
-    raise();
-    activateWindow();
-}
-
-void CheatWindow::closeEvent(QCloseEvent* event)
-{
-    if (mirror_.game().ending) {
-        event->accept();
-        return;
-    }
-    // Closed by the desktop: the window goes as "Opustit podvodníka" would take it.
-    event->ignore();
-    mirror_.click("TForm3.Button1");
+    followElement(c.cheatWindow);
 }
 
 }  // namespace qtui

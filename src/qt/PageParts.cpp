@@ -134,4 +134,20 @@ QHBoxLayout* addRow(QBoxLayout* column)
     return row;
 }
 
+void addMoneyColumn(Mirror& mirror, const state::Element& money, QWidget* page, QHBoxLayout* row,
+                    int top)
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addSpacing(top);
+    column->addWidget(captionLabel("Peníze:", page));
+    auto* amount = new QLabel(page);
+    emphasise(amount, Emphasis::Bold);
+    reserveWidth(amount, "1000000 Kč");
+    bindAmount(mirror, money, amount, QStringLiteral(" Kč"));
+    column->addWidget(amount);
+    column->addStretch(1);
+    row->addLayout(column);
+}
+
 }  // namespace qtui

@@ -12,6 +12,7 @@ class QPushButton;
 class QWidget;
 
 namespace state {
+class Element;
 class RadioGroup;
 }
 
@@ -53,5 +54,9 @@ enum class Emphasis { Bold, Underline };
 void emphasise(QWidget* widget, Emphasis emphasis);
 // A new row of widgets at the end of the column.
 QHBoxLayout* addRow(QBoxLayout* column);
+// "Peníze:" and the amount of the element below it in bold, as a column at the end of the row,
+// lowered by `top` pixels.
+void addMoneyColumn(Mirror& mirror, const state::Element& money, QWidget* page, QHBoxLayout* row,
+                    int top = 0);
 
 }  // namespace qtui

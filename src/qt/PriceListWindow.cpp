@@ -1,13 +1,10 @@
 #include "qt/PriceListWindow.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -67,11 +64,9 @@ public:
 }  // namespace
 
 PriceListWindow::PriceListWindow(Mirror& mirror)
-    : QFrame(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , mirror_(mirror)
+    : GameWindow(mirror, Qt::Window | Qt::FramelessWindowHint, "TForm2.Button1")
 {
     state::GameState& s = mirror.state();
-    setObjectName(QString::fromStdString(s.priceList.priceListWindow.name()));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 8, 6, 8);
@@ -126,37 +121,7 @@ PriceListWindow::PriceListWindow(Mirror& mirror)
     column->addWidget(close, 0, Qt::AlignHCenter);
     connect(close, &QPushButton::clicked, this, [this] { mirror_.click("TForm2.Button1"); });
 
-    const state::Element& window = s.priceList.priceListWindow;
-    mirror.bind(window, [this, &window] {
-        setWindowTitle(QString::fromStdString(window.caption()));
-        if (window.visible() && !isVisible())
-            showCentred();
-        else if (!window.visible() && isVisible())
-            hide();
-    });
-}
-
-void PriceListWindow::showCentred()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        resize(sizeHint().boundedTo(room.size()));
-        move(room.center() - rect().center());
-    }
-    show();
-    raise();
-    activateWindow();
-}
-
-void PriceListWindow::closeEvent(QCloseEvent* event)
-{
-    if (mirror_.game().ending) {
-        event->accept();
-        return;
-    }
-    // Closed by the desktop: the window goes as "Uzavřít" would take it.
-    event->ignore();
-    mirror_.click("TForm2.Button1");
+    followElement(s.priceList.priceListWindow);
 }
 
 }  // namespace qtui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include "qt/GameWindow.h"
 
 namespace qtui {
 
@@ -9,17 +9,9 @@ class Mirror;
 // TForm2, the price list: what the company is paid per unit. Its fields are the game's prices;
 // they take a new whole number only while the game has unlocked them. It shows while the state
 // says so, and closing it goes through the game.
-class PriceListWindow : public QFrame {
+class PriceListWindow : public GameWindow {
 public:
     explicit PriceListWindow(Mirror& mirror);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void showCentred();
-
-    Mirror& mirror_;
 };
 
 }  // namespace qtui

@@ -183,16 +183,7 @@ void buildServicesPage(Mirror& mirror, QWidget* page)
     mirror.bind(filterElement,
                 [&filterElement, accountants] { accountants->setVisible(!filterElement.visible()); });
 
-    auto* money = new QVBoxLayout;
-    money->setSpacing(0);
-    money->addWidget(captionLabel("Peníze:", page));
-    auto* amount = new QLabel(page);
-    emphasise(amount, Emphasis::Bold);
-    reserveWidth(amount, "1000000 Kč");
-    bindAmount(mirror, s.view.servicesMoney, amount, QStringLiteral(" Kč"));
-    money->addWidget(amount);
-    money->addStretch(1);
-    row->addLayout(money);
+    addMoneyColumn(mirror, s.view.servicesMoney, page, row);
     row->addStretch(1);
     new PageHover(mirror, page, filter);
 }

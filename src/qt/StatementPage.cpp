@@ -65,16 +65,7 @@ void buildStatementPage(Mirror& mirror, QWidget* page)
     }
     row->addWidget(table, 0, Qt::AlignTop);
 
-    auto* money = new QVBoxLayout;
-    money->setSpacing(0);
-    money->addWidget(captionLabel("Peníze:", page));
-    auto* amount = new QLabel(page);
-    emphasise(amount, Emphasis::Bold);
-    reserveWidth(amount, "1000000 Kč");
-    bindAmount(mirror, s.view.statementMoney, amount, QStringLiteral(" Kč"));
-    money->addWidget(amount);
-    money->addStretch(1);
-    row->addLayout(money);
+    addMoneyColumn(mirror, s.view.statementMoney, page, row);
     row->addStretch(1);
 }
 

@@ -179,17 +179,7 @@ void buildTaxesPage(Mirror& mirror, QWidget* page)
     row->addWidget(yearlyFees(mirror, page));
     row->addWidget(ecoBonus(mirror, page));
 
-    auto* money = new QVBoxLayout;
-    money->setSpacing(0);
-    money->addSpacing(kHighestTop);
-    money->addWidget(captionLabel("Peníze:", page));
-    auto* amount = new QLabel(page);
-    emphasise(amount, Emphasis::Bold);
-    reserveWidth(amount, "1000000 Kč");
-    bindAmount(mirror, s.finance.money, amount, kCrowns);
-    money->addWidget(amount);
-    money->addStretch(1);
-    row->addLayout(money);
+    addMoneyColumn(mirror, s.finance.money, page, row, kHighestTop);
     row->addStretch(1);
 }
 
