@@ -1,25 +1,12 @@
 #pragma once
 
-#include <QPixmap>
 #include <QScrollArea>
+
+#include "qt/MapCanvas.h"
 
 namespace qtui {
 
 class Mirror;
-
-// The drawn landscape under the map's elements: grass, roads, yards of the places.
-class MapCanvas : public QWidget {
-public:
-    explicit MapCanvas(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void render();
-
-    QPixmap background_;
-};
 
 // The scrolling map ScrollBox1 with every element placed on it. The scroll position is the
 // game's: a scroll by the player is written to the state, and the view follows the state.
