@@ -18,12 +18,13 @@ using core::Task;
 using core::TaskStep;
 
 constexpr std::array kClicks{
-    Binding{"Button19", Button19Click}, Binding{"Button27", Button27Click},
-    Binding{"Button28", Button28Click}, Binding{"Button29", Button29Click},
-    Binding{"Button30", Button30Click}, Binding{"Button43", Button43Click},
-    Binding{"Button44", Button44Click}, Binding{"Button45", Button45Click},
-    Binding{"Button46", Button46Click}, Binding{"Label282", Label282Click},
-    Binding{"Panel16", Label282Click},
+    Binding{"Button19", Button19Click},   Binding{"Button27", Button27Click},
+    Binding{"Button28", Button28Click},   Binding{"Button29", Button29Click},
+    Binding{"Button30", Button30Click},   Binding{"Button43", Button43Click},
+    Binding{"Button44", Button44Click},   Binding{"Button45", Button45Click},
+    Binding{"Button46", Button46Click},   Binding{"Label282", Label282Click},
+    Binding{"Panel16", Label282Click},    Binding{"CheckBox5", CheckBox5Click},
+    Binding{"CheckBox6", CheckBox6Click}, Binding{"CheckBox7", CheckBox7Click},
 };
 
 // The mouse over the services tab and its captions, or over the quick-action strip and its

@@ -107,17 +107,16 @@ QGroupBox* messageFilter(Mirror& mirror, QWidget* page)
     row->setSpacing(4);
     auto* checks = new QVBoxLayout;
     checks->setSpacing(0);
-    // A filter is the player's own choice: a click turns it over in the game.
+    // A click on a filter goes to the game, which turns it over.
     for (state::CheckBox* filter :
          {&s.services.reportsFromMines, &s.services.reportsFromFactory,
           &s.services.reportsOnExtraction}) {
         auto* box = new SettingCheckBox(group);
         box->setFixedHeight(kRowHeight - 2);
         box->setFocusPolicy(Qt::NoFocus);
-        const std::string entry = filter->name() + "Click";
-        QObject::connect(box, &QCheckBox::clicked, box, [&mirror, filter, entry] {
-            mirror.run(entry.c_str(), [filter] { filter->setChecked(!filter->checked()); });
-        });
+        const std::string element = filter->name();
+        QObject::connect(box, &QCheckBox::clicked, box,
+                         [&mirror, element] { mirror.click(element); });
         bindCheckBox(mirror, *filter, box);
         checks->addWidget(box);
     }
