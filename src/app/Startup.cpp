@@ -48,29 +48,6 @@ std::string displayPath(Game& game, const std::string& directory, const std::str
     return base + tail;
 }
 
-// Walks the start-up list: "[]" sets the directory for the blocks that follow, and every line
-// of a "<>" … "</>" block names a file that must exist.
-void checkListedFiles(Game& game, const std::vector<std::string>& lines)
-{
-    std::string directory;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == "[]" && i + 1 < lines.size())
-            directory = lines[i + 1];
-        if (lines[i] != "<>")
-            continue;
-        const auto close =
-            std::find(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, lines.end(), "</>");
-        if (close == lines.end())
-            continue;
-        for (auto k = lines.begin() + static_cast<std::ptrdiff_t>(i) + 1; k < close; ++k) {
-            if (core::fileExists(game.path(directory + *k)))
-                continue;
-            game.message("Nenalezeno: " + displayPath(game, directory, *k));
-            game.filesMissing = 1;
-        }
-    }
-}
-
 void loadMainWindowPictures(Game& game)
 {
     state::GameState& s = game.state();
@@ -107,6 +84,27 @@ void FormCreate(Game& game)
     game.filesMissing = 0;
 }
 
+void checkStartupList(Game& game, const std::vector<std::string>& lines)
+{
+    std::string directory;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "[]" && i + 1 < lines.size())
+            directory = lines[i + 1];
+        if (lines[i] != "<>")
+            continue;
+        const auto close =
+            std::find(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, lines.end(), "</>");
+        if (close == lines.end())
+            continue;
+        for (auto k = lines.begin() + static_cast<std::ptrdiff_t>(i) + 1; k < close; ++k) {
+            if (core::fileExists(game.path(directory + *k)))
+                continue;
+            game.message("Nenalezeno: " + displayPath(game, directory, *k));
+            game.filesMissing = 1;
+        }
+    }
+}
+
 void overenisouboru1Click(Game& game)
 {
     state::GameState& s = game.state();
@@ -119,7 +117,7 @@ void overenisouboru1Click(Game& game)
         game.clock().enableAll(false);
         game.quit();
     }
-    checkListedFiles(game, s.vehicle.trailerTable.lines());
+    checkStartupList(game, s.vehicle.trailerTable.lines());
 
     std::vector<std::string> lines;
     if (game.readLines(kHelpText, lines))

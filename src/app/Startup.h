@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace core {
 class Game;
 }
@@ -13,6 +16,10 @@ void FormCreate(Game& game);
 // Checks that every file of the start-up list exists and loads the help text, the tables and
 // the pictures of the main window.
 void overenisouboru1Click(Game& game);
+// Walks the start-up list: "[]" sets the directory for the blocks that follow, and every line
+// of a "<>" … "</>" block names a file that must exist. Each missing one is reported and
+// marks the files as missing.
+void checkStartupList(Game& game, const std::vector<std::string>& lines);
 // The start of play: offers a saved game, then switches the three timers on.
 void startOfPlay(Game& game);
 

@@ -1,8 +1,10 @@
 #include "core/Game.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "core/Paths.h"
+#include "core/TextLines.h"
 #include "state/Errors.h"
 #include "state/SettingsState.h"
 
@@ -23,13 +25,11 @@ bool Game::readLines(std::string_view relative, std::vector<std::string>& lines)
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
-    lines.clear();
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad())
+        return false;
+    lines = splitLines(content.str());
     return true;
 }
 

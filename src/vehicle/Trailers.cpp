@@ -145,9 +145,14 @@ void loadTrailerTable(core::Game& game)
 
 void pridvuz1Click(core::Game& game)
 {
-    state::GameState& s = game.state();
-    arrangeParkedTrailers(s);
+    arrangeParkedTrailers(game.state());
     loadTrailerTable(game);
+    applyTrailerTable(game);
+}
+
+void applyTrailerTable(core::Game& game)
+{
+    state::GameState& s = game.state();
     const std::vector<std::string>& lines = s.vehicle.trailerTable.lines();
     for (std::size_t i = 0; i + 12 < lines.size(); ++i) {
         if (lines[i] != "<>" || lines[i + 1] != "SEZNAM" ||

@@ -11,6 +11,9 @@ namespace vehicle {
 void pridvuz1Click(core::Game& game);
 // Reads the trailer table file into its hidden text.
 void loadTrailerTable(core::Game& game);
+// Takes the attached trailer's block of the loaded trailer table: its ten answers, the parked
+// trailers and the marks on the map. A table without that block changes nothing.
+void applyTrailerTable(core::Game& game);
 // Swaps the trailer when the empty truck stands at another trailer's place.
 void trailerSwap(core::Game& game);
 // Converts the capacity for the armoured car by the unit-conversion table, every other attach.

@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the readers of the player-editable data files: the first byte picks
-// the start-up list, the unit-conversion table or the trailer table, the rest is that file. The
-// other two keep a valid content. Then the start-up and the trailer routines run on them.
+// Feeds arbitrary bytes to the readers of the player-editable data files. The first byte picks
+// the start-up list, the unit-conversion table or the trailer table, the second one the trailer
+// and the direction of the conversion, the rest is that file. One game is started once on valid
+// files; every input is then split into lines as the game reads a file and handed to the
+// routine that reads that file, with the values the routine reads set anew each time.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,69 +10,100 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/EntryPoints.h"
+#include "app/Startup.h"
 #include "core/Game.h"
 #include "core/ScriptedHost.h"
+#include "core/TextLines.h"
 #include "state/AllState.h"
 #include "vehicle/Trailers.h"
 
 namespace {
 
-constexpr const char* kFiles[] = {"Tarvik/Data/soubory1.ini", "Tarvik/Data/převody.ini",
-                                  "Tarvik/Data/Pripvozidla.ini"};
-constexpr const char* kValid[] = {
-    "[]\nTarvik\\Data\\\n<>\nNápověda.txt\n</>\n",
-    "Tun\nKusů\nPancéřovaný vůz\n3\n1\n",
-    "<>\nSEZNAM\nKorba\nAno\nAno\nAno\nAno\nAno\nAno\nPostih\nAno\nAno\nNe\n</>\n",
-};
+constexpr const char* kTrailers[] = {"Korba", "Cisterna", "Pancéřovaný vůz"};
 
-void write(const std::filesystem::path& file, const char* data, std::size_t size)
+void write(const std::filesystem::path& file, std::string_view text)
 {
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(data, static_cast<long>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-const std::filesystem::path& folder()
+std::filesystem::path makeFolder()
 {
-    static const std::filesystem::path dir = [] {
-        char name[] = "/tmp/tarvik-fuzz-XXXXXX";
-        std::filesystem::path made = ::mkdtemp(name);
-        std::filesystem::create_directories(made / "Tarvik" / "Data");
-        write(made / "Tarvik/Data/Nápověda.txt", "Nápověda\n", 10);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(folder(), ec);
-        });
-        return made;
-    }();
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/tarvik-fuzz-XXXXXX";
+    std::filesystem::path dir = ::mkdtemp(pattern.data());
+    const std::filesystem::path data = dir / "Tarvik" / "Data";
+    std::filesystem::create_directories(data);
+    write(data / "soubory1.ini", "[]\nTarvik\\Data\\\n<>\nNápověda.txt\n</>\n");
+    write(data / "Nápověda.txt", "Nápověda\n");
+    write(data / "převody.ini", "Tun\nKusů\nPancéřovaný vůz\n3\n1\n");
+    write(data / "Pripvozidla.ini",
+          "<>\nSEZNAM\nKorba\nAno\nAno\nAno\nAno\nAno\nAno\nPostih\nAno\nAno\nNe\n</>\n");
     return dir;
+}
+
+struct Fixture {
+    std::filesystem::path dir = makeFolder();
+    std::ostream silent{nullptr};
+    core::ScriptedHost host{silent, dir};
+    core::Game game{host, dir};
+
+    Fixture() { app::startUp(game); }
+    ~Fixture()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture made;
+    return made;
+}
+
+void convert(core::Game& game, const char* trailer, bool back)
+{
+    state::GameState& s = game.state();
+    s.vehicle.conversionTrailerType = trailer;
+    s.vehicle.trailerSwapLatch = 0;
+    s.vehicle.conversionActive = back ? 1 : 0;
+    s.cargo.previousCargoUnit = back ? "Kusů" : "Tun";
+    s.cargo.cargoUnit = back ? "Tun" : "Kusů";
+    s.cargo.truckLoad.setMax(300);
+    s.cargo.storedCapacity.setNum(300);
+    vehicle::Prevod1Click(game);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
+    if (size < 2)
         return 0;
-    const std::filesystem::path& dir = folder();
-    const std::size_t pick = data[0] % 3;
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (i == pick)
-            write(dir / kFiles[i], reinterpret_cast<const char*>(data + 1), size - 1);
-        else
-            write(dir / kFiles[i], kValid[i], std::char_traits<char>::length(kValid[i]));
-    }
-    std::ostream silent(nullptr);
-    core::ScriptedHost host(silent, dir);
-    core::Game game(host, dir);
-    app::startUp(game);
-    for (const char* trailer : {"Korba", "Cisterna", "Pancéřovaný vůz"}) {
-        game.state().vehicle.trailerType.setCaption(trailer);
-        game.state().vehicle.conversionTrailerType = trailer;
-        game.run("fuzz", [&] {
-            vehicle::pridvuz1Click(game);
-            vehicle::Prevod1Click(game);
-        });
+    core::Game& game = fixture().game;
+    state::GameState& s = game.state();
+    const char* trailer = kTrailers[data[1] % 3];
+    const std::vector<std::string> lines =
+        core::splitLines(std::string_view(reinterpret_cast<const char*>(data + 2), size - 2));
+    switch (data[0] % 3) {
+    case 0:
+        game.filesMissing = 0;
+        game.run("fuzz", [&] { app::checkStartupList(game, lines); });
+        break;
+    case 1:
+        s.view.conversionTable.setLines(lines);
+        game.run("fuzz", [&] { convert(game, trailer, data[1] & 4); });
+        break;
+    default:
+        s.vehicle.trailerTable.setLines(lines);
+        s.vehicle.trailerType.setCaption(trailer);
+        game.run("fuzz", [&] { vehicle::applyTrailerTable(game); });
+        break;
     }
     return 0;
 }
