@@ -1,6 +1,7 @@
 #include "qt/GameWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -46,6 +47,15 @@ void GameWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
+    mirror_.click(closeButton_);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
     mirror_.click(closeButton_);
 }
 

@@ -13,8 +13,8 @@ namespace qtui {
 class Mirror;
 
 // A small window of the game beside the main one (the price list, the cheat window). It shows,
-// centred on the screen, while its element says so, and closing it from the desktop goes through
-// the game as a click on its own closing button would.
+// centred on the screen, while its element says so. Closing it from the desktop or with Escape
+// goes through the game as a click on its own closing button would.
 class GameWindow : public QFrame {
 public:
     GameWindow(Mirror& mirror, Qt::WindowFlags flags, std::string closeButton);
@@ -24,6 +24,7 @@ protected:
     // takes their size.
     void followElement(const state::Element& window);
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     Mirror& mirror_;
 

@@ -129,6 +129,11 @@ void SmallWindowsTest::cheatWindowIsModal()
     QVERIFY(capacity);
     s.change([&] { s.state().cheats.capacityButton.setVisible(false); });
     QVERIFY(capacity->isHidden());
+    // The window has no border: Escape leaves it as "Opustit podvodníka" does.
+    QTest::keyClick(money, Qt::Key_Escape);
+    QVERIFY(!cheats->isVisible());
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(cheats));
     QTest::mouseClick(cheats->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     QVERIFY(!cheats->isVisible());
     QVERIFY(s.window->isVisible());
