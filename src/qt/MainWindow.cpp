@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "core/Game.h"
@@ -15,8 +16,10 @@
 #include "qt/PriceListWindow.h"
 #include "qt/QuickPanel.h"
 #include "qt/TabPanel.h"
+#include "qt/Widgets.h"
 #include "state/PriceListState.h"
 #include "state/SettingsState.h"
+#include "state/ViewState.h"
 
 namespace qtui {
 namespace {
@@ -70,6 +73,7 @@ MainWindow::MainWindow(core::Game& game, QWidget* parent)
     balloon_ = new BalloonWindow(mirror_, this);
     cheats_ = std::make_unique<CheatWindow>(mirror_);
     bindVisibility();
+    addStatusBar();
 
     qApp->installEventFilter(this);
     flush();
@@ -91,6 +95,21 @@ void MainWindow::bindVisibility()
         show();
         raise();
         activateWindow();
+    });
+}
+
+void MainWindow::addStatusBar()
+{
+    // One panel: the factory's output selection on one line; a click steps it as the factory
+    // label on the map does.
+    auto* panel = new ClickLabel;
+    panel->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(panel, 1);
+    connect(panel, &ClickLabel::clicked, this, [this] { mirror_.click("StatusBar1"); });
+    const state::Element& selection = mirror_.state().view.statusBar;
+    mirror_.bind(selection, [panel, &selection] {
+        panel->setText(QString::fromStdString(selection.caption()).replace(u'\r', u' '));
     });
 }
 

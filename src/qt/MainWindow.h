@@ -47,6 +47,7 @@ private:
     bool keyPressed(QObject* receiver, QKeyEvent* event);
     bool tooltipAllowed(QObject* receiver);
     void bindVisibility();
+    void addStatusBar();
 
     Mirror mirror_;
     MapView* map_;

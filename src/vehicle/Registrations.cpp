@@ -16,16 +16,17 @@ using core::Task;
 using core::TaskStep;
 
 constexpr std::array kClicks{
-    Binding{"Button4", Button4Click},   Binding{"Button3", Button3Click},
-    Binding{"Button6", Button6Click},   Binding{"Button7", Button7Click},
-    Binding{"Button8", Button8Click},   Binding{"Button9", Button9Click},
-    Binding{"Button10", Button10Click}, Binding{"Button24", Button24Click},
-    Binding{"Button31", Button31Click}, Binding{"Label233", Label233Click},
-    Binding{"Panel14", Panel14Click},   Binding{"Button33", Button33Click},
-    Binding{"Button36", Button36Click}, Binding{"Button40", Button40Click},
-    Binding{"Button37", Button37Click}, Binding{"Button38", Button38Click},
-    Binding{"Button39", Button39Click}, Binding{"Button42", Button42Click},
-    Binding{"Label224", Label224Click}, Binding{"Button11", Button11Click},
+    Binding{"Button4", Button4Click},     Binding{"Button3", Button3Click},
+    Binding{"Button6", Button6Click},     Binding{"Button7", Button7Click},
+    Binding{"Button8", Button8Click},     Binding{"Button9", Button9Click},
+    Binding{"Button10", Button10Click},   Binding{"Button24", Button24Click},
+    Binding{"Button31", Button31Click},   Binding{"Label233", Label233Click},
+    Binding{"Panel14", Panel14Click},     Binding{"Button33", Button33Click},
+    Binding{"Button36", Button36Click},   Binding{"Button40", Button40Click},
+    Binding{"Button37", Button37Click},   Binding{"Button38", Button38Click},
+    Binding{"Button39", Button39Click},   Binding{"Button42", Button42Click},
+    Binding{"Label224", Label224Click},   Binding{"Button11", Button11Click},
+    Binding{"StatusBar1", Label224Click},
 };
 
 constexpr std::array kKeys{

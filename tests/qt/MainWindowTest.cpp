@@ -32,6 +32,7 @@ private slots:
     void keysReachTheGame();
     void tabsAndSettingsGoThroughTheGame();
     void quickStripClosesTheMailFilter();
+    void statusBarStepsTheFactoryOutput();
     void pauseRevealsTheBanner();
     void pauseKeepsTheWindowAndTheMap_data();
     void pauseKeepsTheWindowAndTheMap();
@@ -40,6 +41,7 @@ private slots:
     void splashFillsAndCloses();
     void splashHalvesOnASmallScreen();
 };
+
 void MainWindowTest::showsTheNewGame()
 {
     Session s;
@@ -212,6 +214,24 @@ void MainWindowTest::quickStripClosesTheMailFilter()
         QApplication::sendEvent(s.find(name), &enter);
         QVERIFY2(!view.mailFilterGroup.visible(), name);
     }
+}
+
+void MainWindowTest::statusBarStepsTheFactoryOutput()
+{
+    Session s;
+    s.play();
+    auto* panel = s.find<QLabel>("StatusBar1");
+    QVERIFY(panel && panel->isVisible());
+    QCOMPARE(panel->text(), QStringLiteral("Dodávka surovin"));
+    // It stands at the foot of the window, below the tabs.
+    QWidget* tabs = s.find("PageControl1");
+    QVERIFY(panel->mapTo(s.window.get(), QPoint(0, 0)).y()
+            >= tabs->mapTo(s.window.get(), QPoint(0, tabs->height())).y());
+    // A click steps the selection as the factory label does, and both show it.
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QCOMPARE(s.state().factory.factoryOutputIndex, 1);
+    QCOMPARE(panel->text(), QStringLiteral("Vývoz zlatých šperků"));
+    QCOMPARE(s.find<QLabel>("Label224")->text(), QStringLiteral("Vývoz\nzlatých\nšperků"));
 }
 
 void MainWindowTest::pauseRevealsTheBanner()
