@@ -1,7 +1,7 @@
 #include "core/Game.h"
 
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "core/Paths.h"
 #include "core/TextLines.h"
@@ -25,11 +25,7 @@ bool Game::readLines(std::string_view relative, std::vector<std::string>& lines)
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return false;
-    lines = splitLines(content.str());
+    lines = splitLines(std::string(std::istreambuf_iterator<char>(in), {}));
     return true;
 }
 

@@ -42,22 +42,8 @@ void Button44Click(core::Game& game)
 
 void Label282Click(core::Game& game) { game.state().view.mailFilterGroup.setVisible(false); }
 
-void CheckBox5Click(core::Game& game)
-{
-    state::CheckBox& filter = game.state().services.reportsFromMines;
-    filter.setChecked(!filter.checked());
-}
-
-void CheckBox6Click(core::Game& game)
-{
-    state::CheckBox& filter = game.state().services.reportsFromFactory;
-    filter.setChecked(!filter.checked());
-}
-
-void CheckBox7Click(core::Game& game)
-{
-    state::CheckBox& filter = game.state().services.reportsOnExtraction;
-    filter.setChecked(!filter.checked());
-}
+void CheckBox5Click(core::Game& game) { game.state().services.reportsFromMines.toggle(); }
+void CheckBox6Click(core::Game& game) { game.state().services.reportsFromFactory.toggle(); }
+void CheckBox7Click(core::Game& game) { game.state().services.reportsOnExtraction.toggle(); }
 
 }  // namespace finance
