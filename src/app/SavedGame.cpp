@@ -95,6 +95,26 @@ std::string savedGameName(const std::string& chosen)
     return chosen + ".TRV";
 }
 
+std::string savedGameTarget(const std::string& chosen)
+{
+    const std::string name = savedGameName(chosen);
+    if (core::fileExists(name))
+        return name;
+    const std::filesystem::path path(name);
+    const std::string stem = path.stem().string();
+    const std::string folded = core::foldCase(path.filename().string());
+    std::error_code ec;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    for (std::filesystem::directory_iterator it(folder, ec), last; !ec && it != last;
+         it.increment(ec)) {
+        const std::string other = it->path().filename().string();
+        if (other.compare(0, stem.size(), stem) == 0 && core::foldCase(other) == folded &&
+            core::fileExists(it->path()))
+            return (path.parent_path() / other).string();
+    }
+    return name;
+}
+
 std::string savedGameBytes(Game& game, std::size_t& replaced)
 {
     const GameState& s = game.state();
@@ -138,7 +158,7 @@ std::string saveInterruptedGame(Game& game)
 void Button20Click(Game& game, const std::string& file)
 {
     std::string bytes;
-    const std::string error = core::readWholeFile(inSaveFolder(game, savedGameName(file)), bytes);
+    const std::string error = core::readWholeFile(savedGameTarget(inSaveFolder(game, file)), bytes);
     if (!error.empty()) {
         game.box(core::BoxKind::Error, error);
         return;
@@ -152,7 +172,7 @@ void Button21Click(Game& game, const std::string& file)
     std::size_t replaced = 0;
     const std::string bytes = savedGameBytes(game, replaced);
     const std::string error =
-        core::writeFileAtomically(inSaveFolder(game, savedGameName(name)), bytes);
+        core::writeFileAtomically(savedGameTarget(inSaveFolder(game, name)), bytes);
     if (!error.empty())
         game.box(core::BoxKind::Error, error);
     else if (replaced > 0)

@@ -16,6 +16,11 @@ using core::Game;
 // ".TRV", or ".TRV" appended when the last part of the path has no dot.
 std::string savedGameName(const std::string& chosen);
 
+// The file that saving or loading under the chosen path really uses: savedGameName, and where no
+// file of that name exists but one whose extension differs only in case does ("hra.trv"), that
+// one, so that the game neither misses it nor writes a second file beside it.
+std::string savedGameTarget(const std::string& chosen);
+
 // The saved game's bytes: 254 fixed lines and the message log, Windows-1250, CR LF after every
 // line. Characters that the code page cannot hold are written as "?" and counted in replaced.
 std::string savedGameBytes(Game& game, std::size_t& replaced);
