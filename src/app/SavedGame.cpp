@@ -29,6 +29,23 @@ std::string replacedCharacters(std::size_t count)
            " znaků nemá v kódování souboru svou podobu;\rv souboru je nahrazuje otazník.";
 }
 
+std::string tooLarge(std::size_t bytes)
+{
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    return "Hru nelze uložit: soubor by měl " + std::to_string((bytes + kMiB - 1) / kMiB) +
+           " MB, ale načíst lze nejvýše " + std::to_string(core::kMaxSavedGameBytes / kMiB) +
+           " MB.\rTéměř vše zabírají zprávy; smažte je na kartě Zprávy\r(„Smazat vše“) a "
+           "uložte hru znovu.";
+}
+
+// Writes a saved game's bytes, unless the reader would refuse them.
+std::string writeSavedGame(const std::string& path, std::string_view bytes)
+{
+    if (bytes.size() > core::kMaxSavedGameBytes)
+        return tooLarge(bytes.size());
+    return core::writeFileAtomically(path, bytes);
+}
+
 std::string yesNo(bool yes) { return yes ? "A" : "N"; }
 
 // The index in the element list of the element with this name, empty for none.
@@ -144,7 +161,7 @@ std::string savedGameBytes(Game& game, std::size_t& replaced)
 std::string saveGameTo(Game& game, const std::string& path)
 {
     std::size_t replaced = 0;
-    return core::writeFileAtomically(path, savedGameBytes(game, replaced));
+    return writeSavedGame(path, savedGameBytes(game, replaced));
 }
 
 std::string saveInterruptedGame(Game& game)
@@ -172,7 +189,7 @@ void Button21Click(Game& game, const std::string& file)
     std::size_t replaced = 0;
     const std::string bytes = savedGameBytes(game, replaced);
     const std::string error =
-        core::writeFileAtomically(savedGameTarget(inSaveFolder(game, name)), bytes);
+        writeSavedGame(savedGameTarget(inSaveFolder(game, name)), bytes);
     if (!error.empty())
         game.box(core::BoxKind::Error, error);
     else if (replaced > 0)

@@ -222,6 +222,10 @@ public:
         s_.cargo.dumpedPile.setVisible(line(232) == "A");
         apply(233, 248);
         apply(251, 252);
+        // The pipeline's colour is not saved: it runs exactly when the loaded game has bought
+        // the water connection, whatever the game before it had.
+        s_.factory.pipelineActive.setFontColour(
+            s_.factory.waterConnectionButton.is("0") ? state::kWhite : state::kBlack);
         if (s_.finance.unpaidTaxMonths.num() == 99) {
             s_.finance.bankruptcyCounter = 99;
             finance::bankrot1Click(game_);

@@ -84,7 +84,7 @@ void FormCreate(Game& game)
     game.filesMissing = 0;
 }
 
-void checkStartupList(Game& game, const std::vector<std::string>& lines)
+void checkStartupList(Game& game, state::Lines lines)
 {
     std::string directory;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "state/Element.h"
+
 namespace core {
 class Game;
 }
@@ -19,7 +21,7 @@ void overenisouboru1Click(Game& game);
 // Walks the start-up list: "[]" sets the directory for the blocks that follow, and every line
 // of a "<>" … "</>" block names a file that must exist. Each missing one is reported and
 // marks the files as missing.
-void checkStartupList(Game& game, const std::vector<std::string>& lines);
+void checkStartupList(Game& game, state::Lines lines);
 // The start of play: offers a saved game, then switches the three timers on.
 void startOfPlay(Game& game);
 

@@ -89,6 +89,40 @@ void removeStrayTemps(const std::string& folder)
     ::closedir(dir);
 }
 
+// The file a save really replaces: a symbolic link is followed to the file it names, so that the
+// link stays and its target gets the new game. A link that cannot be followed is left to fail.
+std::string followLinks(std::string path)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4095) + 1,
+                           '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size())
+            return path;
+        target.resize(static_cast<std::size_t>(n));
+        if (target.front() != '/') {
+            const std::size_t slash = path.rfind('/');
+            target = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+                     target;
+        }
+        path = std::move(target);
+    }
+    return path;
+}
+
+// A save that its owner protected against writing is kept, even from a user who could write
+// it anyway.
+bool isProtected(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
 bool isSaveTempName(std::string_view name)
@@ -135,23 +169,26 @@ std::string readWholeFile(const std::string& path, std::string& bytes)
     return {};
 }
 
-std::string writeFileAtomically(const std::string& path, std::string_view bytes)
+std::string writeFileAtomically(const std::string& chosen, std::string_view bytes)
 {
+    const std::string path = followLinks(chosen);
+    if (isProtected(path))
+        return createError(chosen, reason(EACCES));
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty())
-        return createError(path, reason(EISDIR));
+        return createError(chosen, reason(EISDIR));
     removeStrayTemps(folder);
 
     std::string temp = folder + (slash == std::string::npos ? "/." : ".") + name +
                        std::string(kTempMark) + std::string(kTempRandom, 'X');
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0)
-        return createError(path, reason(errno));
+        return createError(chosen, reason(errno));
     const auto fail = [&](int error) {
         ::unlink(temp.c_str());
-        return createError(path, reason(error));
+        return createError(chosen, reason(error));
     };
     // The new file keeps the permissions of the one it replaces; a new one is readable by all.
     struct stat old {};

@@ -6,9 +6,11 @@
 
 namespace core {
 
-// A saved game larger than this is refused before it is read: no real game comes near it, and
-// reading a huge or endless file would exhaust memory.
-inline constexpr std::size_t kMaxSavedGameBytes = 16u << 20;
+// A saved game larger than this is refused before it is read, so that a huge or endless file
+// cannot exhaust memory. Play comes nowhere near it: the message log, the only part that grows,
+// adds about 30 MB an hour at the top speed when it is never cleared. The writer refuses to
+// write more, so every game it saves loads again.
+inline constexpr std::size_t kMaxSavedGameBytes = std::size_t{256} << 20;
 
 // Reads a whole regular file. Returns an empty text on success, or the player-readable error.
 // A directory, a device or a pipe is refused without blocking.

@@ -56,8 +56,11 @@ void runRounds(state::FactoryState& f, const std::array<Recipe, N>& recipes)
 void buyConnection(core::Game& game, state::Element& button, const state::Element& price)
 {
     state::GameState& s = game.state();
+    // A connection already bought reads nothing, not even a damaged price.
+    if (!button.is("1"))
+        return;
     const std::int32_t cost = price.num();
-    if (!button.is("1") || s.finance.money.num() < cost)
+    if (s.finance.money.num() < cost)
         return;
     button.setCaption("0");
     finance::pay(s, finance::StatementLine::NecessaryExpenses, cost);
@@ -144,8 +147,10 @@ void Button26Click(core::Game& game)
 void Button32Click(core::Game& game)
 {
     state::GameState& s = game.state();
+    if (s.factory.powerStationsLeft.num() < 1)
+        return;
     const std::int32_t cost = s.upgradePrices.powerStationPrice.num();
-    if (s.factory.powerStationsLeft.num() < 1 || s.finance.money.num() < cost)
+    if (s.finance.money.num() < cost)
         return;
     s.factory.powerStationsLeft.addNum(-1);
     finance::pay(s, finance::StatementLine::NecessaryExpenses, cost);

@@ -74,15 +74,22 @@ void moveTruckTo(state::GameState& s, vehicle::PlaceId place)
 void prazdnanadrz1Click(core::Game& game)
 {
     state::GameState& s = game.state();
-    if (s.vehicle.fuelTank.value() != 0 || game.emptyTankGuard)
+    // A tank with fuel in it again lets the misfortune come on the next empty tank.
+    if (s.vehicle.fuelTank.value() != 0) {
+        game.emptyTankGuard = false;
+        return;
+    }
+    if (game.emptyTankGuard)
         return;
     Guard guard(game.emptyTankGuard);
     game.playSound("Tobchody.WAV");
-    // Without the money for the offer the driver pushes the truck himself: one day, once.
+    // Without the money for the offer the driver pushes the truck himself: one day, once for
+    // this empty tank.
     if (s.finance.money.num() < kFuelRescuePrice) {
         loseDay(game);
         moveTruckTo(s, vehicle::kPetrolStation);
         game.message(kNoMoney);
+        guard.keep();
         return;
     }
     if (game.box(core::BoxKind::YesNo, kFuelTitle, kFuelOffer) == core::Answer::Yes) {

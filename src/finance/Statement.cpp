@@ -1,6 +1,7 @@
 #include "finance/Statement.h"
 
 #include "state/ClockState.h"
+#include "state/Number.h"
 #include "state/GameState.h"
 #include "state/StatementState.h"
 
@@ -21,12 +22,26 @@ std::int64_t statementSum(const state::GameState& s)
            st.statementNecessaryExpenses.num() + st.statementProfit.num();
 }
 
+void resumBalance(state::GameState& s)
+{
+    state::StatementState& st = s.statement;
+    std::int64_t sum = 0;
+    for (const state::Element* line : {&st.statementFuel, &st.statementRepairs,
+                                       &st.statementNecessaryExpenses, &st.statementProfit}) {
+        std::int32_t value = 0;
+        if (!state::tryParseNumber(line->caption(), value))
+            return;
+        sum += value;
+    }
+    st.statementBalance.setNum(sum);
+}
+
 void rollStatement(state::GameState& s)
 {
     state::StatementState& st = s.statement;
-    // The balance is summed afresh, so that the closed year keeps a balance that matches its
-    // lines even when money was booked since the last refresh of the balance.
-    st.statementBalance.setNum(statementSum(s));
+    // The closed year keeps a balance that matches its lines even when money was booked since
+    // the last refresh of the balance. The columns carry their texts as they are.
+    resumBalance(s);
     const Column columns[] = {
         {{&st.statementYear, &st.statementFuel, &st.statementRepairs,
           &st.statementNecessaryExpenses, &st.statementProfit, &st.statementBalance}},

@@ -48,8 +48,11 @@ void announceSubsidy(core::Game& game)
 void reportYear(core::Game& game)
 {
     state::GameState& s = game.state();
+    std::int32_t balance = 0;
+    // A damaged game's balance that holds text has no year to report on.
+    if (!state::tryParseNumber(s.statement.statementBalance.caption(), balance))
+        return;
     ui::playNoticeSound(game);
-    const std::int32_t balance = s.statement.statementBalance.num();
     const std::string year = formatNumber(std::int64_t{s.clock.year} - 1);
     std::vector<std::string> letter{ui::kNoticeStart, s.clock.dateText.caption(), ""};
     if (balance > 0) {
@@ -100,9 +103,11 @@ void Aktualizacedanirok1Click(core::Game& game)
     f.highwayStickerFee.addNum(std::int64_t{f.highwayStickerFee.num() / 100} *
                                f.highwayStickerRatePercent.num());
     const std::int32_t subsidy = f.ecoBonusKc.num();
-    book(s, StatementLine::Profit, subsidy);
+    // Nothing to book leaves the profit line unread, so a damaged line does not stop the year.
+    if (subsidy != 0)
+        book(s, StatementLine::Profit, subsidy);
     // The balance of the closed year includes its subsidy.
-    s.statement.statementBalance.setNum(statementSum(s));
+    resumBalance(s);
     if (subsidy > 0)
         announceSubsidy(game);
     if (juniorOnly(s))

@@ -23,7 +23,7 @@ void placeAndShow(const state::Element& element, QWidget* widget, Placed placed)
     widget->setVisible(element.visible());
 }
 
-QString joinLines(const std::vector<std::string>& lines)
+QString joinLines(state::Lines lines)
 {
     QString text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -121,7 +121,7 @@ void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit, Fol
         std::size_t count = 0;
     };
     mirror.bind(memo, [&memo, edit, follow, shown = Shown{}]() mutable {
-        const std::vector<std::string>& lines = memo.lines();
+        const state::Lines lines = memo.lines();
         const std::uint64_t dropped = memo.erasedFromFront() - shown.erasedFromFront;
         const bool incremental =
             shown.valid && memo.rewrites() == shown.rewrites && dropped < shown.count &&
@@ -137,9 +137,7 @@ void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit, Fol
                 cursor.removeSelectedText();
             }
             if (lines.size() > kept) {
-                const std::vector<std::string> added(lines.begin() + static_cast<std::ptrdiff_t>(kept),
-                                                     lines.end());
-                edit->appendPlainText(joinLines(added));
+                edit->appendPlainText(joinLines(lines.subspan(kept)));
                 grew = true;
             }
         } else {

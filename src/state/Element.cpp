@@ -189,9 +189,10 @@ Memo::Memo(ElementList& list, std::string name, bool visible) : Element(list, st
 
 void Memo::setLines(std::vector<std::string> lines)
 {
-    if (lines_ == lines)
+    if (this->lines() == lines)
         return;
     lines_ = std::move(lines);
+    head_ = 0;
     ++rewrites_;
     touch();
 }
@@ -204,20 +205,22 @@ void Memo::append(const std::string& line)
 
 void Memo::erase(std::size_t index)
 {
-    if (index >= lines_.size())
+    if (index >= lines().size())
         return;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
-    if (index == 0)
-        ++erasedFromFront_;
-    else
-        ++rewrites_;
+    if (index == 0) {
+        eraseFirst(1);
+        return;
+    }
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(head_ + index));
+    ++rewrites_;
     touch();
 }
 
 std::size_t Memo::count(const std::string& line) const
 {
     if (!countValid_ || countedRevision_ != revision() || countedLine_ != line) {
-        counted_ = static_cast<std::size_t>(std::count(lines_.begin(), lines_.end(), line));
+        const Lines shown = lines();
+        counted_ = static_cast<std::size_t>(std::count(shown.begin(), shown.end(), line));
         countedLine_ = line;
         countedRevision_ = revision();
         countValid_ = true;
@@ -227,10 +230,15 @@ std::size_t Memo::count(const std::string& line) const
 
 void Memo::eraseFirst(std::size_t count)
 {
-    if (count == 0 || lines_.empty())
+    if (count == 0 || lines().empty())
         return;
-    count = std::min(count, lines_.size());
-    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count));
+    count = std::min(count, lines().size());
+    head_ += count;
+    // The removed lines go once they are the larger part, which keeps each removal cheap.
+    if (head_ * 2 >= lines_.size()) {
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
     erasedFromFront_ += count;
     touch();
 }

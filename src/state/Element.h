@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -132,11 +134,25 @@ private:
     int max_;
 };
 
-// A multi-line text.
+// The lines of a multi-line text as they are now; valid until the text changes.
+class Lines : public std::span<const std::string> {
+public:
+    using std::span<const std::string>::span;
+    Lines(std::span<const std::string> all) : std::span<const std::string>(all) {}
+    using const_iterator = iterator;
+    friend bool operator==(Lines a, const std::vector<std::string>& b)
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+};
+
+// A multi-line text. Lines removed from the front are only counted off and given back to the
+// memory now and then, so that a long log read and removed notice by notice costs its length,
+// not its length squared.
 class Memo : public Element {
 public:
     Memo(ElementList& list, std::string name, bool visible = true);
-    const std::vector<std::string>& lines() const { return lines_; }
+    Lines lines() const { return {lines_.data() + head_, lines_.size() - head_}; }
     void setLines(std::vector<std::string> lines);
     void append(const std::string& line);
     void erase(std::size_t index);
@@ -154,6 +170,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    std::size_t head_ = 0;  // lines_ before it are removed
     std::uint64_t rewrites_ = 0;
     std::uint64_t erasedFromFront_ = 0;
     mutable std::string countedLine_;

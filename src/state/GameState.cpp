@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "state/AllState.h"
+#include "state/TabGeometry.h"
 #include "state/ValueAccess.h"
 
 namespace state {
@@ -85,6 +86,8 @@ GameState::GameState()
     view.monthlyTaxGroup.setTop(32);
     view.monthlyTaxGroup.setHeight(41);
     view.mailFilterGroup.setVisible(false);
+    place(view.pageControl, kTabControlFull);
+    place(settings.bottomPanel, kTabPanelFull);
     cheats.cheatWindow.setVisible(false);
     view.cheatButton.setVisible(false);
     view.fineCounterGroup.setVisible(false);

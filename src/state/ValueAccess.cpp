@@ -7,7 +7,7 @@
 namespace state {
 namespace {
 
-std::string joinLines(const std::vector<std::string>& lines)
+std::string joinLines(Lines lines)
 {
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) {

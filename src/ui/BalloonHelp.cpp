@@ -22,7 +22,7 @@ constexpr std::size_t kIndentLine = 12;
 constexpr int kLastStep = static_cast<int>(kBalloonTour.size());
 
 // The number on a header line; false when the line is missing or not a whole number.
-bool headerNumber(const std::vector<std::string>& lines, std::size_t index, std::int32_t& out)
+bool headerNumber(state::Lines lines, std::size_t index, std::int32_t& out)
 {
     return index < lines.size() && state::tryParseNumber(lines[index], out);
 }
@@ -84,7 +84,7 @@ void Memo1DblClick(core::Game& game)
 void Upravabubliny1Click(core::Game& game)
 {
     state::BalloonState& b = game.state().balloon;
-    const std::vector<std::string>& lines = b.balloonText.lines();
+    const state::Lines lines = b.balloonText.lines();
     // A header line that is not a whole number, or a size that is not positive, leaves that
     // part of the balloon as it was.
     std::int32_t value = 0;

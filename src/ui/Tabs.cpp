@@ -3,16 +3,11 @@
 #include "core/Game.h"
 #include "state/FinanceState.h"
 #include "state/SettingsState.h"
+#include "state/TabGeometry.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
 
 namespace ui {
-namespace {
-
-constexpr int kFullPanelHeight = 108;
-constexpr int kCollapsedPanelHeight = 25;
-
-}  // namespace
 
 void selectTab(core::Game& game, int index)
 {
@@ -20,8 +15,11 @@ void selectTab(core::Game& game, int index)
     if (s.view.pageControl.activeIndex() == index)
         return;
     s.view.pageControl.setActiveIndex(index);
-    if (s.settings.bottomPanel.height() < kFullPanelHeight)
-        s.settings.bottomPanel.setHeight(kFullPanelHeight);
+    if (s.view.pageControl.height() < state::kTabControlFull.height ||
+        s.settings.bottomPanel.height() < state::kTabPanelFull.height) {
+        state::place(s.view.pageControl, state::kTabControlFull);
+        state::place(s.settings.bottomPanel, state::kTabPanelFull);
+    }
     // The upgrades tab opened anew shows both bands, unless the armoured car's conversion
     // keeps the vehicle band away.
     if (index == kUpgradesTab && s.vehicle.conversionActive == 0) {
@@ -35,7 +33,8 @@ void selectTab(core::Game& game, int index)
 void collapseTabs(core::Game& game)
 {
     state::GameState& s = game.state();
-    s.settings.bottomPanel.setHeight(kCollapsedPanelHeight);
+    state::place(s.view.pageControl, state::kTabControlCollapsed);
+    state::place(s.settings.bottomPanel, state::kTabPanelCollapsed);
     s.view.pageControl.setActiveIndex(-1);
 }
 

@@ -77,7 +77,7 @@ struct ConversionRow {
 
 ConversionRow conversionRow(const state::GameState& s, std::size_t i)
 {
-    const auto& lines = s.view.conversionTable.lines();
+    const state::Lines lines = s.view.conversionTable.lines();
     ConversionRow row;
     if (i + 4 >= lines.size() || lines[i] != s.cargo.previousCargoUnit ||
         lines[i + 1] != s.cargo.cargoUnit || lines[i + 2] != s.vehicle.conversionTrailerType)
@@ -117,8 +117,11 @@ void showVehicleUpgrades(state::GameState& s, bool shown)
 void buyTrailer(core::Game& game, state::Element& offer, state::Element& price)
 {
     state::GameState& s = game.state();
+    // A trailer already bought reads no price, not even a damaged one.
+    if (!offer.is("1"))
+        return;
     const std::int32_t cost = price.num();
-    if (s.finance.money.num() < cost || !offer.is("1"))
+    if (s.finance.money.num() < cost)
         return;
     finance::pay(s, finance::StatementLine::NecessaryExpenses, cost);
     offer.setCaption("0");
@@ -153,7 +156,7 @@ void pridvuz1Click(core::Game& game)
 void applyTrailerTable(core::Game& game)
 {
     state::GameState& s = game.state();
-    const std::vector<std::string>& lines = s.vehicle.trailerTable.lines();
+    const state::Lines lines = s.vehicle.trailerTable.lines();
     for (std::size_t i = 0; i + 12 < lines.size(); ++i) {
         if (lines[i] != "<>" || lines[i + 1] != "SEZNAM" ||
             lines[i + 2] != s.vehicle.trailerType.caption())

@@ -21,9 +21,12 @@ constexpr int kMaxTank = 20000;
 void buyCapacity(core::Game& game, int units)
 {
     state::GameState& s = game.state();
+    // The limit comes first: an upgrade at its limit reads no price, not even a damaged one.
+    if (s.cargo.truckLoad.max() >= kMaxCapacity - units + 1)
+        return;
     const std::int64_t cost =
         static_cast<std::int64_t>(units) * s.upgradePrices.capacityUpgradePrice.num();
-    if (s.cargo.truckLoad.max() >= kMaxCapacity - units + 1 || s.finance.money.num() < cost)
+    if (s.finance.money.num() < cost)
         return;
     s.cargo.truckLoad.setMax(static_cast<std::int64_t>(s.cargo.truckLoad.max()) + units);
     finance::pay(s, finance::StatementLine::NecessaryExpenses, cost);
@@ -32,8 +35,10 @@ void buyCapacity(core::Game& game, int units)
 void buyGaugeMaximum(core::Game& game, state::Gauge& gauge, state::Element& price, int limit)
 {
     state::GameState& s = game.state();
+    if (gauge.max() >= limit)
+        return;
     const std::int32_t cost = price.num();
-    if (s.finance.money.num() < cost || gauge.max() >= limit)
+    if (s.finance.money.num() < cost)
         return;
     finance::pay(s, finance::StatementLine::NecessaryExpenses, cost);
     gauge.setMax(static_cast<std::int64_t>(gauge.max()) + 1000);
@@ -48,8 +53,10 @@ void Button9Click(core::Game& game) { buyCapacity(game, 10); }
 void Button3Click(core::Game& game)
 {
     state::GameState& s = game.state();
+    if (s.vehicle.speedSlider.max() >= kMaxSpeed)
+        return;
     const std::int32_t cost = s.upgradePrices.speedUpgradePrice.num();
-    if (s.finance.money.num() < cost || s.vehicle.speedSlider.max() >= kMaxSpeed)
+    if (s.finance.money.num() < cost)
         return;
     finance::pay(s, finance::StatementLine::NecessaryExpenses, cost);
     s.vehicle.speedSlider.setMax(s.vehicle.speedSlider.max() + 1);

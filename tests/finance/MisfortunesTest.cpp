@@ -104,8 +104,17 @@ TEST(Misfortunes, EmptyTankOfferNeedsTheWholePrice)
     EXPECT_EQ(dateOf(p), dateAfterOneDay());
     EXPECT_EQ(p.finance.money.caption(), "494");
     EXPECT_EQ(p.vehicle.fuelTank.value(), 0);
-    // The guard is let go at once: the next empty tank brings the misfortune again.
+    // The guard stays while the tank is empty, so the checks that follow bring no box and lose
+    // no day; a tank with fuel lets it go, and the next empty tank brings the misfortune again.
+    EXPECT_TRUE(poor.game().emptyTankGuard);
+    for (int pass = 0; pass < 20; ++pass)
+        app::Tim21Click(poor.game());
+    EXPECT_EQ(poor.events(), "");
+    EXPECT_EQ(dateOf(p), dateAfterOneDay());
+    p.vehicle.fuelTank.setValue(3);
+    finance::prazdnanadrz1Click(poor.game());
     EXPECT_FALSE(poor.game().emptyTankGuard);
+    p.vehicle.fuelTank.setValue(0);
     app::Tim21Click(poor.game());
     EXPECT_EQ(poor.events(), std::string(kSound) + kNoMoney);
 }
