@@ -26,6 +26,7 @@ std::string reason(int error)
     case ENAMETOOLONG: return "Název je příliš dlouhý.";
     case ENOTDIR: return "Část cesty není složka.";
     case EIO: return "Chyba vstupu nebo výstupu.";
+    case ELOOP: return "Odkazy na soubor tvoří smyčku.";
     default: return std::strerror(error);
     }
 }
@@ -90,7 +91,7 @@ void removeStrayTemps(const std::string& folder)
 }
 
 // The file a save really replaces: a symbolic link is followed to the file it names, so that the
-// link stays and its target gets the new game. A link that cannot be followed is left to fail.
+// link stays and its target gets the new game. Empty for a loop of links.
 std::string followLinks(std::string path)
 {
     for (int depth = 0; depth < 40; ++depth) {
@@ -110,7 +111,7 @@ std::string followLinks(std::string path)
         }
         path = std::move(target);
     }
-    return path;
+    return {};
 }
 
 // A save that its owner protected against writing is kept, even from a user who could write
@@ -172,6 +173,8 @@ std::string readWholeFile(const std::string& path, std::string& bytes)
 std::string writeFileAtomically(const std::string& chosen, std::string_view bytes)
 {
     const std::string path = followLinks(chosen);
+    if (path.empty())
+        return createError(chosen, reason(ELOOP));
     if (isProtected(path))
         return createError(chosen, reason(EACCES));
     const std::size_t slash = path.rfind('/');

@@ -154,8 +154,8 @@ void zpravydolytov1Click(core::Game& game)
     s.messages.noticePostedFlag = 0;
     s.mines.mineReportCounter =
         state::wrap32(static_cast<std::int64_t>(s.mines.mineReportCounter) + 1);
-    // A counter loaded beyond the report brings the reports at once.
-    if (s.mines.mineReportCounter >= 3) {
+    // A counter that a damaged game brought in out of its range brings the reports at once.
+    if (s.mines.mineReportCounter >= 3 || s.mines.mineReportCounter <= 0) {
         s.mines.mineReportCounter = 0;
         if (s.services.reportsFromMines.checked())
             checkRows(game, kMineRows);

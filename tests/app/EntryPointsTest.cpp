@@ -2,7 +2,10 @@
 
 #include "app/Commands.h"
 #include "app/EntryPoints.h"
+#include "state/CargoState.h"
 #include "state/ClockState.h"
+#include "state/FactoryState.h"
+#include "state/FinanceState.h"
 #include "state/SettingsState.h"
 #include "state/UpgradePriceState.h"
 #include "state/VehicleState.h"
@@ -55,4 +58,34 @@ TEST(EntryPoints, ElementsOfOtherWindowsAreNamedWithTheirWindow)
     EXPECT_EQ(app::rightClickRoutine("TForm1.PageControl1"),
               app::rightClickRoutine("PageControl1"));
     EXPECT_EQ(app::rightClickRoutine("TForm2.PageControl1"), nullptr);
+}
+
+// An upgrade already bought, at its limit or with no station left does nothing and shows
+// nothing, even where a damaged game's price holds text.
+TEST(EntryPoints, UpgradesThatCannotBeBoughtReadNoPrice)
+{
+    TestGame t(false);
+    auto& s = t.state();
+    auto& p = s.upgradePrices;
+    s.finance.money.setCaption("999999");
+    s.factory.waterConnectionButton.setCaption("0");
+    s.factory.electricityConnectionButton.setCaption("0");
+    s.factory.powerStationsLeft.setCaption("0");
+    s.vehicle.tankerOnOffer.setCaption("0");
+    s.vehicle.armouredCarOnOffer.setCaption("0");
+    s.cargo.truckLoad.setMax(100);
+    s.vehicle.speedSlider.setMax(50);
+    s.vehicle.technicalState.setMax(15000);
+    s.vehicle.fuelTank.setMax(20000);
+    for (state::Element* price :
+         {&p.waterConnectionPrice, &p.electricityConnectionPrice, &p.powerStationPrice,
+          &p.tankerPrice, &p.armouredCarPrice, &p.capacityUpgradePrice, &p.speedUpgradePrice,
+          &p.newEnginePrice, &p.newTankPrice})
+        price->setCaption("<b>cena</b>");
+    for (const char* button : {"Button25", "Button26", "Button32", "Button24", "Button31",
+                               "Button6", "Button8", "Button9", "Button3", "Button7", "Button10"}) {
+        EXPECT_TRUE(app::clickElement(t.game(), button)) << button;
+        EXPECT_EQ(t.events(), "") << button;
+    }
+    EXPECT_EQ(s.finance.money.caption(), "999999");
 }

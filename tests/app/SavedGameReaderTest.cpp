@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/Clock.h"
 #include "app/EntryPoints.h"
 #include "app/NewGame.h"
 #include "app/SavedGame.h"
@@ -236,4 +237,26 @@ TEST(SavedGameReader, UndefinedBytesAndLineEndsOfAnyKindLoad)
     app::loadSavedGame(t.game(), bytes);
     EXPECT_EQ(t.events(), "");
     EXPECT_EQ(t.state().messages.messageLog.lines(), std::vector<std::string>{"a?ž"});
+}
+
+// The pipeline's colour is not in the file: it follows the loaded water connection, so a game
+// without the connection gets no water piped in because the game before it had bought one.
+TEST(SavedGameReader, ThePipelineFollowsTheLoadedWaterConnection)
+{
+    for (const bool bought : {false, true}) {
+        TestGame t(false);
+        auto& f = t.state().factory;
+        f.pipelineActive.setFontColour(bought ? state::kBlack : state::kWhite);
+        std::vector<std::string> lines = newGameLines();
+        lines[137] = bought ? "0" : "1";
+        writeSave(t, "voda.TRV", lines);
+        app::Button20Click(t.game(), "voda.TRV");
+        EXPECT_EQ(t.events(), "");
+        EXPECT_EQ(f.pipelineActive.fontColour(), bought ? state::kWhite : state::kBlack);
+        f.factoryWater.setValue(10);
+        t.state().mines.wellWater.setValue(50);
+        for (int i = 0; i < 40; ++i)
+            app::Timer2Timer(t.game());
+        EXPECT_EQ(t.state().mines.wellWater.value() < 50, bought) << bought;
+    }
 }

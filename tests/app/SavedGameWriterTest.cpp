@@ -8,6 +8,7 @@
 #include "app/EntryPoints.h"
 #include "app/NewGame.h"
 #include "app/SavedGame.h"
+#include "core/SaveFile.h"
 #include "state/AllState.h"
 #include "state/ValueAccess.h"
 #include "support/SavedGameFiles.h"
@@ -224,4 +225,65 @@ TEST(SavedGameWriter, AnInterruptedGameIsKeptInTheSaveFolder)
     app::Button20Click(u.game(), (saves(t) / "Přerušená hra.TRV").string());
     EXPECT_EQ(u.events(), "");
     EXPECT_EQ(u.state().finance.money.caption(), "9876");
+}
+
+// On a file system that tells cases apart, "low.trv" is still the game the open dialog offered,
+// and saving as "hra.trv" replaces that file instead of writing "hra.TRV" beside it.
+TEST(SavedGameWriter, AnExtensionInAnotherCaseIsTheSameSave)
+{
+    TestGame t(false);
+    t.state().finance.money.setCaption("777");
+    app::Button21Click(t.game(), "low");
+    std::filesystem::rename(saves(t) / "low.TRV", saves(t) / "low.trv");
+    TestGame u(false);
+    ::setenv("XDG_DATA_HOME", (t.dir() / "home").c_str(), 1);
+    app::Button20Click(u.game(), (saves(t) / "low.trv").string());
+    EXPECT_EQ(u.events(), "");
+    EXPECT_EQ(u.state().finance.money.caption(), "777");
+
+    t.state().finance.money.setCaption("888");
+    app::Button21Click(t.game(), "low.trv");
+    app::Button21Click(t.game(), "low");
+    EXPECT_EQ(t.events(), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves(t)), {}), 1);
+    TestGame v(false);
+    ::setenv("XDG_DATA_HOME", (t.dir() / "home").c_str(), 1);
+    app::Button20Click(v.game(), "low.TRV");
+    EXPECT_EQ(v.state().finance.money.caption(), "888");
+    // Only the extension's case is matched: another name in another case is another game.
+    app::Button21Click(t.game(), "LOW");
+    EXPECT_TRUE(std::filesystem::exists(saves(t) / "LOW.TRV"));
+    EXPECT_EQ(app::savedGameTarget((saves(t) / "low.Trv").string()),
+              (saves(t) / "low.trv").string());
+    EXPECT_EQ(app::savedGameTarget((saves(t) / "nová").string()), (saves(t) / "nová.TRV").string());
+}
+
+// A game whose log has grown beyond what the reader takes is refused with a box before anything
+// is written, so that no save is reported that cannot be loaded; a long one loads back whole.
+TEST(SavedGameWriter, EverySaveWrittenLoadsAgain)
+{
+    TestGame t(false);
+    std::vector<std::string> log;
+    for (int i = 0; log.size() < 5 * 230'000; ++i)
+        log.insert(log.end(), {"<>", "1.1.2004", "", "Věc: Plný sklad železa č. " +
+                                                          std::to_string(i) + " " +
+                                                          std::string(40, 'x'),
+                               "</>"});
+    t.state().messages.messageLog.setLines(log);
+    app::Button21Click(t.game(), "dlouhá");
+    EXPECT_EQ(t.events(), "");
+    const auto size = std::filesystem::file_size(saves(t) / "dlouhá.TRV");
+    EXPECT_GT(size, 18'000'000u);
+    TestGame u(false);
+    ::setenv("XDG_DATA_HOME", (t.dir() / "home").c_str(), 1);
+    app::Button20Click(u.game(), "dlouhá");
+    EXPECT_EQ(u.events(), "");
+    EXPECT_EQ(u.state().messages.messageLog.lines(), log);
+
+    t.state().messages.messageLog.setLines({std::string(core::kMaxSavedGameBytes, 'z')});
+    app::Button21Click(t.game(), "dlouhá");
+    EXPECT_EQ(t.events(), "box error: Chyba: Hru nelze uložit: soubor by měl 257 MB, ale načíst "
+                          "lze nejvýše 256 MB.\\nTéměř vše zabírají zprávy; smažte je na kartě "
+                          "Zprávy\\n(„Smazat vše“) a uložte hru znovu.\n");
+    EXPECT_EQ(std::filesystem::file_size(saves(t) / "dlouhá.TRV"), size);
 }

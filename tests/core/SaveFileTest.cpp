@@ -158,3 +158,55 @@ TEST(AtomicSave, SurvivesAThousandKills)
     std::cout << "kills 1000, old file " << sawOlder << ", new file " << sawNewer
               << ", stray temporary files seen " << strays << "\n";
 }
+
+// A save protected against writing stays as it is, whoever the player is; a save that is a link
+// gets the new game in the file it names, and the link stays a link.
+TEST(AtomicSave, ProtectedSavesStayAndLinksAreFollowed)
+{
+    TestGame t(false);
+    const std::filesystem::path dir = t.dir();
+    t.write("chráněná.TRV", "stará hra");
+    std::filesystem::permissions(dir / "chráněná.TRV", std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::group_read |
+                                                          std::filesystem::perms::others_read);
+    const std::string protectedSave = (dir / "chráněná.TRV").string();
+    EXPECT_EQ(core::writeFileAtomically(protectedSave, "nová"),
+              "Nelze vytvořit soubor \"" + protectedSave + "\".\rPřístup byl odepřen.");
+    EXPECT_EQ(readBytes(dir / "chráněná.TRV"), "stará hra");
+    EXPECT_EQ(tempsIn(dir), 0);
+
+    t.write("hry/skutečná.TRV", "stará hra");
+    std::filesystem::create_symlink("hry/skutečná.TRV", dir / "odkaz.TRV");
+    std::filesystem::create_symlink(dir / "odkaz.TRV", dir / "odkaz na odkaz.TRV");
+    EXPECT_EQ(core::writeFileAtomically((dir / "odkaz na odkaz.TRV").string(), "nová"), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "odkaz.TRV"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "odkaz na odkaz.TRV"));
+    EXPECT_EQ(readBytes(dir / "hry/skutečná.TRV"), "nová");
+    // A link to nothing yet creates the file it names; a loop of links is an error, not a hang.
+    std::filesystem::create_symlink("nová hra.TRV", dir / "budoucí.TRV");
+    EXPECT_EQ(core::writeFileAtomically((dir / "budoucí.TRV").string(), "první"), "");
+    EXPECT_EQ(readBytes(dir / "nová hra.TRV"), "první");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "budoucí.TRV"));
+    std::filesystem::create_symlink("smyčka2.TRV", dir / "smyčka1.TRV");
+    std::filesystem::create_symlink("smyčka1.TRV", dir / "smyčka2.TRV");
+    const std::string loop = (dir / "smyčka1.TRV").string();
+    EXPECT_EQ(core::writeFileAtomically(loop, "x"),
+              "Nelze vytvořit soubor \"" + loop + "\".\rOdkazy na soubor tvoří smyčku.");
+    EXPECT_TRUE(std::filesystem::is_symlink(loop));
+}
+
+// Every size the writer may write is read back; one byte more is refused before it is read.
+TEST(AtomicSave, TheReaderTakesTheLargestSaveTheWriterWrites)
+{
+    TestGame t(false);
+    const std::filesystem::path file = t.dir() / "velká.TRV";
+    t.write("velká.TRV", "");
+    std::filesystem::resize_file(file, core::kMaxSavedGameBytes);
+    std::string bytes;
+    EXPECT_EQ(core::readWholeFile(file.string(), bytes), "");
+    EXPECT_EQ(bytes.size(), core::kMaxSavedGameBytes);
+    std::filesystem::resize_file(file, core::kMaxSavedGameBytes + 1);
+    EXPECT_EQ(core::readWholeFile(file.string(), bytes),
+              "Nelze otevřít soubor \"" + file.string() + "\".\rSoubor je příliš velký.");
+    EXPECT_TRUE(bytes.empty());
+}

@@ -111,3 +111,20 @@ TEST(Letters, OneSoundAFiltersAndBankruptcy)
     zpravydolytov1Click(t.game());
     EXPECT_TRUE(s.messages.messageLog.lines().empty());
 }
+
+// A mine-report counter that a damaged game brought in past the report brings it on the next
+// pass and starts counting again.
+TEST(Letters, ACounterPastTheReportBringsItAtOnce)
+{
+    for (const std::int32_t loaded : {2, 3, 7, 2147483647, -1}) {
+        testing_support::TestGame t;
+        state::GameState& s = t.state();
+        s.mines.wellWater.setValue(921);
+        exportRatings(t.game());
+        s.mines.mineReportCounter = loaded;
+        zpravydolytov1Click(t.game());
+        const auto got = subjects(s);
+        EXPECT_EQ(std::count(got.begin(), got.end(), "Věc: Plný sklad vody"), 1) << loaded;
+        EXPECT_EQ(s.mines.mineReportCounter, 0) << loaded;
+    }
+}

@@ -149,3 +149,31 @@ TEST(Calendar, TheYearChangesBeforeTheMonth)
     EXPECT_GE(s.vehicle.fineMoveLimit, 145);
     EXPECT_LT(s.vehicle.fineMoveLimit, 220);
 }
+
+// A damaged game whose current-year lines hold text still changes its year: the texts move into
+// the previous year's column as they are, the fees fall due, January's tax is assessed and the
+// new year counts from nothing again, so the balance refresh works again too.
+TEST(Calendar, TextInTheStatementDoesNotStopTheYear)
+{
+    for (const bool beginner : {false, true}) {
+        TestGame t;
+        auto& s = t.state();
+        setDate(s, 31, 12, 2004);
+        s.services.juniorAccountantButton.setCaption(beginner ? "0" : "1");
+        s.finance.money.setCaption("5000");
+        s.finance.monthlyProfitTax.setCaption("100");
+        s.finance.stkTechnicalButton.setCaption("0");
+        s.statement.statementFuel.setCaption("benzín");
+        s.statement.statementBalance.setCaption("?");
+        finance::Datum1Click(t.game());
+        EXPECT_EQ(t.events().find("box error"), std::string::npos) << beginner;
+        EXPECT_EQ(s.statement.statementYear.caption(), "2005");
+        EXPECT_EQ(s.statement.statement2Fuel.caption(), "benzín");
+        EXPECT_EQ(s.statement.statement2Balance.caption(), "?");
+        EXPECT_EQ(s.statement.statementFuel.caption(), "0");
+        EXPECT_EQ(s.statement.statementBalance.caption(), "0");
+        EXPECT_EQ(s.finance.stkTechnicalButton.caption(), "1");
+        EXPECT_EQ(s.finance.unpaidTaxMonths.caption(), "1");
+        EXPECT_EQ(lineOf(s, "Věc: Nezaplacená daň ze zisku") >= 0, beginner);
+    }
+}

@@ -3,6 +3,7 @@
 #include "app/EntryPoints.h"
 #include "state/FinanceState.h"
 #include "state/SettingsState.h"
+#include "state/ValueAccess.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
 #include "support/TestGame.h"
@@ -33,11 +34,24 @@ TEST(Tabs, CollapsedPanelComesBackWithTheNextTab)
 {
     TestGame t(false);
     auto& s = t.state();
+    // Left, top, width and height of the tab control and its panel, as the driver reads them.
+    const auto geometry = [&s] {
+        std::string out;
+        for (const state::Element* e : {static_cast<const state::Element*>(&s.view.pageControl),
+                                        static_cast<const state::Element*>(&s.settings.bottomPanel)})
+            for (const char* attr : {"left", "top", "width", "height"}) {
+                std::string value;
+                EXPECT_TRUE(state::readAttribute(*e, attr, value)) << attr;
+                out += value + " ";
+            }
+        return out;
+    };
+    EXPECT_EQ(geometry(), "1 2 776 105 0 324 778 108 ");
     ASSERT_TRUE(app::rightClickElement(t.game(), "PageControl1"));
-    EXPECT_EQ(s.settings.bottomPanel.height(), 25);
+    EXPECT_EQ(geometry(), "1 2 776 22 0 407 778 25 ");
     EXPECT_EQ(s.view.pageControl.activeIndex(), -1);
     app::pressKey(t.game(), "2");
-    EXPECT_EQ(s.settings.bottomPanel.height(), 108);
+    EXPECT_EQ(geometry(), "1 2 776 105 0 324 778 108 ");
     EXPECT_EQ(s.view.pageControl.activeIndex(), ui::kExportTab);
     // Also the first tab, the one that was active before.
     app::pressKey(t.game(), "0");
