@@ -1,5 +1,6 @@
 // The message log with many notices: what the 50 ms refresh pays for the count in the tab's
-// caption, with the log unchanged and after a notice arrived, and what writing a notice costs.
+// caption, with the log unchanged and after a notice arrived, what writing a notice costs, and
+// the replay of a whole long log by key I.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -76,8 +77,23 @@ void deleteTheFirstNotice(benchmark::State& state)
     }
 }
 
+// Key I on a long log: every notice in its own box, each removed from the log after its box.
+void replayTheWholeLog(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoggedGame g(state.range(0));
+        state.ResumeTiming();
+        ui::Reprodukcezprv1Click(g.game);
+        state.PauseTiming();
+        g.events.str({});
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(replayTheWholeLog)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(refreshUnchangedLog)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(refreshAfterANotice)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(writeANotice)->Arg(10000)->Unit(benchmark::kMicrosecond);

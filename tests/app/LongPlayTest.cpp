@@ -9,6 +9,7 @@
 
 #include "app/Clock.h"
 #include "app/EntryPoints.h"
+#include "app/SavedGame.h"
 #include "finance/Statement.h"
 #include "state/ClockState.h"
 #include "state/FactoryState.h"
@@ -126,8 +127,8 @@ private:
 }  // namespace
 
 // Without cheats, Money minus the statement's sum never changes: every payment and every revenue
-// is booked, and at the year change the closed year keeps its balance. The play runs past 1
-// January.
+// is booked, at the year change the closed year keeps its balance, and a game saved and loaded
+// again is the same game. The play runs past 1 January.
 TEST(LongPlay, EveryPaymentAndRevenueIsBooked)
 {
     TestGame t;
@@ -145,12 +146,20 @@ TEST(LongPlay, EveryPaymentAndRevenueIsBooked)
     const std::int32_t year = s.clock.year;
     const std::int64_t expected = unbooked(s);
     std::deque<std::string> recent;
+    int loads = 0;
     for (int step = 0; step < 190000; ++step) {
         recent.push_back(driver.act());
         if (recent.size() > 8)
             recent.pop_front();
         now += 20'000;
         scheduler.advanceTo(t.game(), now);
+        // Now and then the game is saved and loaded again in the middle of play.
+        if (step % 9'500 == 9'499) {
+            app::Button21Click(t.game(), "dlouhá hra");
+            app::Button20Click(t.game(), "dlouhá hra");
+            ASSERT_FALSE(t.game().ending) << "step " << step;
+            ++loads;
+        }
         if (unbooked(s) != expected) {
             std::string trail;
             for (const std::string& action : recent)
@@ -159,6 +168,7 @@ TEST(LongPlay, EveryPaymentAndRevenueIsBooked)
                    << unbooked(s) - expected << " Kč off the statement after " << trail;
         }
     }
+    EXPECT_EQ(loads, 20);
     EXPECT_GT(s.clock.year, year) << "on " << s.clock.dateText.caption() << " with Money "
                                   << s.finance.money.caption() << " and "
                                   << s.finance.unpaidTaxMonths.caption() << " unpaid months";
