@@ -217,7 +217,7 @@ void MoneyPagesTest::messageButtonsDeleteMessages()
     auto* first = s.find<QPushButton>("Panel10");
     QCOMPARE(first->toolTip(), QStringLiteral("Smaže první zprávu"));
     QTest::mouseClick(first, Qt::LeftButton);
-    QCOMPARE(s.state().messages.messageLog.lines(), (std::vector<std::string>{"b", "</>"}));
+    QVERIFY(s.state().messages.messageLog.lines() == (std::vector<std::string>{"b", "</>"}));
     QTest::mouseClick(s.find("Panel11"), Qt::LeftButton);
     QVERIFY(s.state().messages.messageLog.lines().empty());
 
@@ -225,7 +225,7 @@ void MoneyPagesTest::messageButtonsDeleteMessages()
     // shows the same lines as the log whatever happens.
     auto* log = s.find<QPlainTextEdit>("Memo4");
     const auto shows = [&] {
-        const std::vector<std::string>& lines = s.state().messages.messageLog.lines();
+        const state::Lines lines = s.state().messages.messageLog.lines();
         QStringList text;
         for (const std::string& line : lines)
             text << QString::fromStdString(line);
