@@ -12,11 +12,14 @@
 namespace qtui {
 namespace {
 
-QString boxText(const std::string& text)
+// A box's text as the characters it holds, "\r" breaking the line: a notice from a saved game
+// that looks like HTML is not laid out as rich text.
+void setBoxText(QMessageBox& box, const std::string& text)
 {
     QString out = QString::fromStdString(text);
     out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return out;
+    box.setTextFormat(Qt::PlainText);
+    box.setText(out);
 }
 
 // "Save hry Tarvik|*.TRV" becomes Qt's "Save hry Tarvik (*.TRV *.trv)".
@@ -57,7 +60,7 @@ core::Answer QtHost::showBox(core::BoxKind kind, const std::string& title, const
 {
     QMessageBox box(dialogParent());
     box.setWindowTitle(QString::fromStdString(title));
-    box.setText(boxText(text));
+    setBoxText(box, text);
     switch (kind) {
     case core::BoxKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
     case core::BoxKind::Info: box.setIcon(QMessageBox::Information); break;

@@ -23,6 +23,7 @@ struct SeenBox {
     QStringList buttons;  // their captions without access keys, sorted
     QString title;
     QString text;
+    Qt::TextFormat format;
 };
 
 QString caption(const QAbstractButton* button)
@@ -48,7 +49,7 @@ private:
         if (!box || box == last_)
             return;
         last_ = box;
-        SeenBox noted{box->icon(), {}, box->windowTitle(), box->text()};
+        SeenBox noted{box->icon(), {}, box->windowTitle(), box->text(), box->textFormat()};
         QAbstractButton* pressed = box->buttons().value(0);
         for (QAbstractButton* button : box->buttons()) {
             noted.buttons << caption(button);
@@ -74,6 +75,7 @@ private slots:
     void boxesShowTheirKind_data();
     void boxesShowTheirKind();
     void missingFilesAskInAnErrorBox();
+    void boxTextIsPlainText();
 };
 
 void QtHostTest::boxesShowTheirKind_data()
@@ -124,6 +126,7 @@ void QtHostTest::boxesShowTheirKind()
     QCOMPARE(box.buttons, buttons);
     QCOMPARE(box.title, QStringLiteral("Titulek"));
     QCOMPARE(box.text, QStringLiteral("první\ndruhý"));
+    QCOMPARE(box.format, Qt::PlainText);
 }
 
 void QtHostTest::missingFilesAskInAnErrorBox()
@@ -144,6 +147,20 @@ void QtHostTest::missingFilesAskInAnErrorBox()
         QStringLiteral("Nebyly nalezeny všechny soubory potřebné k chodu!\n")));
     // Storno goes on with the game.
     QVERIFY(!game.ending);
+}
+
+void QtHostTest::boxTextIsPlainText()
+{
+    // A notice of a shared saved game, shown again by the key I, is the characters it holds.
+    qtui::QtHost host;
+    BoxAnswerer answerer(QStringLiteral("OK"));
+    const std::string notice = "<h1 style=\"color:red\">Pozor</h1>\r<img src=\"/etc/hostname\">";
+    host.showBox(core::BoxKind::Info, "Zpráva <b>1</b>", notice);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].format, Qt::PlainText);
+    QCOMPARE(answerer.seen[0].text,
+             QStringLiteral("<h1 style=\"color:red\">Pozor</h1>\n<img src=\"/etc/hostname\">"));
+    QCOMPARE(answerer.seen[0].title, QStringLiteral("Zpráva <b>1</b>"));
 }
 
 QTEST_MAIN(QtHostTest)
