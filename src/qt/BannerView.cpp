@@ -19,7 +19,7 @@ constexpr int kCaptionFont = 171;
 
 BannerView::BannerView(Mirror& mirror, QWidget* parent)
     : QWidget(parent), picture_(new PictureBox(this, PictureBox::Fit::Shrink)),
-      caption_(new ClickLabel(this)), hint_(new QLabel(this))
+      caption_(new ClickLabel(this)), hint_(new TextLabel(this))
 {
     state::GameState& s = mirror.state();
     bindPicture(mirror, s.view.bannerPicture, picture_);

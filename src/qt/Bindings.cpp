@@ -74,7 +74,7 @@ void bindButton(Mirror& mirror, const state::Element& element, QAbstractButton* 
 {
     button->setObjectName(QString::fromStdString(element.name()));
     mirror.bind(element, [&element, button] {
-        button->setText(multiLine(element.caption()));
+        button->setText(literalCaption(multiLine(element.caption())));
         placeAndShow(element, button, Placed::No);
     });
 }
@@ -83,7 +83,7 @@ void bindCheckBox(Mirror& mirror, const state::CheckBox& element, QAbstractButto
 {
     box->setObjectName(QString::fromStdString(element.name()));
     mirror.bind(element, [&element, box] {
-        box->setText(QString::fromStdString(element.caption()));
+        box->setText(literalCaption(QString::fromStdString(element.caption())));
         box->setChecked(element.checked());
         placeAndShow(element, box, Placed::No);
     });
@@ -155,7 +155,7 @@ void bindGroup(Mirror& mirror, const state::Element& element, QGroupBox* group)
 {
     group->setObjectName(QString::fromStdString(element.name()));
     mirror.bind(element, [&element, group] {
-        group->setTitle(QString::fromStdString(element.caption()));
+        group->setTitle(literalCaption(QString::fromStdString(element.caption())));
         placeAndShow(element, group, Placed::No);
     });
 }
@@ -165,11 +165,11 @@ void bindRadioGroup(Mirror& mirror, const state::RadioGroup& element, QGroupBox*
 {
     group->setObjectName(QString::fromStdString(element.name()));
     mirror.bind(element, [&element, group, items] {
-        group->setTitle(QString::fromStdString(element.caption()));
+        group->setTitle(literalCaption(QString::fromStdString(element.caption())));
         for (std::size_t i = 0; i < items.size(); ++i) {
             const bool present = i < element.items().size();
             if (present)
-                items[i]->setText(QString::fromStdString(element.items()[i]));
+                items[i]->setText(literalCaption(QString::fromStdString(element.items()[i])));
             items[i]->setVisible(present);
             items[i]->setChecked(static_cast<int>(i) == element.index());
         }

@@ -7,6 +7,7 @@
 #include "qt/Mirror.h"
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
+#include "qt/Widgets.h"
 #include "state/ViewState.h"
 
 namespace qtui {
@@ -23,7 +24,7 @@ QGroupBox* counterGroup(Mirror& mirror, const char* title, const char* text,
     row->setSpacing(4);
     row->addWidget(captionLabel(text, group));
     for (const state::Element* figure : {&counter, &limit}) {
-        auto* label = new QLabel(group);
+        auto* label = new TextLabel(group);
         emphasise(label, Emphasis::Bold);
         reserveWidth(label, "00000");
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

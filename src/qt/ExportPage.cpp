@@ -48,7 +48,7 @@ void buildExportPage(Mirror& mirror, QWidget* page)
         bar->setFixedSize(60, 13);
         bindGauge(mirror, product.gauge, bar);
         grid->addWidget(bar, row, column + 1);
-        auto* rating = new QLabel(page);
+        auto* rating = new TextLabel(page);
         reserveWidth(rating, "<Nevyvážen>");
         bindLabel(mirror, product.rating, rating);
         grid->addWidget(rating, row, column + 2);

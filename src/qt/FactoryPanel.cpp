@@ -142,7 +142,7 @@ private:
 // A text of an inner panel; the click goes through to the panel.
 QLabel* panelText(const QString& text, QWidget* panel)
 {
-    auto* label = new QLabel(text, panel);
+    auto* label = new TextLabel(text, panel);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -240,7 +240,7 @@ void buildFactoryPanel(Mirror& mirror, QWidget* canvas)
     bindVisible(mirror, s.view.factoryPanel, panel);
 
     const auto caption = [panel](const char* text) {
-        return new QLabel(QString::fromUtf8(text), panel);
+        return new TextLabel(QString::fromUtf8(text), panel);
     };
     const state::FactoryState& f = s.factory;
     QGroupBox* inputs =
@@ -264,7 +264,7 @@ void buildFactoryPanel(Mirror& mirror, QWidget* canvas)
     auto* power = static_cast<QGridLayout*>(middle->layout());
     const int powerRow = power->rowCount();
     power->addWidget(caption("Elektřina:"), powerRow, 0);
-    auto* electricity = new QLabel(middle);
+    auto* electricity = new TextLabel(middle);
     bindLabel(mirror, f.factoryElectricity, electricity);
     power->addWidget(electricity, powerRow, 1);
 
@@ -281,7 +281,7 @@ void buildFactoryPanel(Mirror& mirror, QWidget* canvas)
         {s.view.slagCaption, f.factorySlag},
     };
     for (const auto& product : finals) {
-        auto* name = new QLabel(products);
+        auto* name = new TextLabel(products);
         bindLabel(mirror, product.caption, name);
         storeGauge(mirror, product.store, products, name);
     }
@@ -307,7 +307,7 @@ void buildFactoryPanel(Mirror& mirror, QWidget* canvas)
         QLabel* name = caption(figure.caption);
         name->setGeometry(236, figure.y, 96, 14);
         // The count also shows on the upgrades tab under its element's name; this is a copy.
-        auto* value = new QLabel(panel);
+        auto* value = new TextLabel(panel);
         value->setGeometry(334, figure.y, 70, 14);
         emphasise(value, Emphasis::Bold);
         const state::Element& element = figure.value;

@@ -36,7 +36,7 @@ QFrame* mineBox(Mirror& mirror, const char* name, const state::Element& power,
     for (const state::Element* figure : {&power, efficiency}) {
         if (!figure)
             continue;
-        auto* label = new QLabel(box);
+        auto* label = new TextLabel(box);
         emphasise(label, Emphasis::Bold);
         bindAmount(mirror, *figure, label, QStringLiteral("%"));
         column->addWidget(label, 0, Qt::AlignHCenter);
@@ -60,8 +60,8 @@ QGroupBox* minePerformance(Mirror& mirror, QWidget* parent)
     state::GameState& s = mirror.state();
     const state::MineState& m = s.mines;
     auto* group = new QGroupBox(QStringLiteral("Doly - výkon a účinnost"), parent);
-    group->setToolTip(
-        QStringLiteral("Doly - výkon a účinnost(těžba a následné oddělení suroviny od zeminy)"));
+    setHint(group, QStringLiteral("Doly - výkon a účinnost(těžba a následné oddělení suroviny "
+                                  "od zeminy)"));
     auto* pages = new QHBoxLayout(group);
     pages->setContentsMargins(3, 0, 3, 2);
 
@@ -122,7 +122,7 @@ void buildInformationPage(Mirror& mirror, QWidget* page)
     ClickLabel* speed = clickLabel(mirror, "Label240", page);
     QObject::connect(speed, &ClickLabel::doubleClicked, speed,
                      [&mirror] { mirror.click("Label240"); });
-    speed->setToolTip(multiLine(kSpeedHint));
+    setHint(speed, multiLine(kSpeedHint));
     speed->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     speed->setAlignment(Qt::AlignCenter);
     speed->setFixedSize(90, kRowHeight + 2);

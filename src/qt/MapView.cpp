@@ -41,7 +41,7 @@ PictureBox* mapPicture(QWidget* parent, int x, int y, bool ownHint = false)
 
 QLabel* mapLabel(QWidget* parent, int x, int y, int pixelSize = 11)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new TextLabel(parent);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setBold(true);
@@ -117,7 +117,7 @@ void MapView::build()
         auto* frame = new QWidget(c);
         frame->setObjectName(fromView(place.frame));
         frame->setGeometry(place.left, place.top, place.width, place.height);
-        frame->setToolTip(fromView(place.hint));
+        setHint(frame, fromView(place.hint));
     }
 
     productSquare(c, 287, 553, state::product_colour::kGoldJewellery);
@@ -143,7 +143,7 @@ void MapView::build()
     };
     for (const auto& trailer : trailers) {
         PictureBox* box = mapPicture(c, trailer.x, trailer.y, true);
-        box->setToolTip(QString::fromUtf8(trailer.hint));
+        setHint(box, QString::fromUtf8(trailer.hint));
         bindPicture(mirror_, trailer.picture, box);
     }
 

@@ -14,7 +14,7 @@ namespace qtui {
 
 QLabel* captionLabel(const char* text, QWidget* parent)
 {
-    return new QLabel(QString::fromUtf8(text), parent);
+    return new TextLabel(QString::fromUtf8(text), parent);
 }
 
 QPushButton* commandButton(Mirror& mirror, const char* element, const char* caption,
@@ -141,7 +141,7 @@ void addMoneyColumn(Mirror& mirror, const state::Element& money, QWidget* page, 
     column->setSpacing(0);
     column->addSpacing(top);
     column->addWidget(captionLabel("Peníze:", page));
-    auto* amount = new QLabel(page);
+    auto* amount = new TextLabel(page);
     emphasise(amount, Emphasis::Bold);
     reserveWidth(amount, "1000000 Kč");
     bindAmount(mirror, money, amount, QStringLiteral(" Kč"));

@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
+#include "qt/Widgets.h"
 #include "state/PriceListState.h"
 #include "ui/PriceList.h"
 
@@ -102,9 +103,9 @@ PriceListWindow::PriceListWindow(Mirror& mirror)
     };
     int row = 0;
     for (const auto& line : lines) {
-        grid->addWidget(new QLabel(QString::fromUtf8(line.caption), rows), row, 0);
+        grid->addWidget(new TextLabel(QString::fromUtf8(line.caption), rows), row, 0);
         if (line.percent) {
-            auto* percent = new QLabel(rows);
+            auto* percent = new TextLabel(rows);
             bindAmount(mirror, line.value, percent, QStringLiteral("% ceny"));
             grid->addWidget(percent, row, 1);
         } else {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -9,14 +10,26 @@
 
 #include <SDL.h>
 
+#include "app/SavedGame.h"
+#include "core/Paths.h"
+
 namespace qtui {
 namespace {
 
-QString boxText(const std::string& text)
+// A box's text as the characters it holds, "\r" breaking the line: a notice from a saved game
+// that looks like HTML is not laid out as rich text.
+void setBoxText(QMessageBox& box, QString text)
 {
-    QString out = QString::fromStdString(text);
-    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return out;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+}
+
+void addYesNo(QMessageBox& box)
+{
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Ne"));
 }
 
 // "Save hry Tarvik|*.TRV" becomes Qt's "Save hry Tarvik (*.TRV *.trv)".
@@ -30,6 +43,42 @@ QString nameFilter(const std::string& filter)
     return f.left(bar) + QStringLiteral(" (") + pattern + QLatin1Char(' ') + pattern.toLower()
            + QLatin1Char(')');
 }
+
+// The save dialog. The game writes the chosen name with the extension ".TRV", or an existing
+// file whose extension differs from it only in case; the question before replacing a file is
+// about that file, so typing "hra" where "hra.TRV" exists asks too. A name of a folder still
+// opens the folder.
+class SaveGameDialog : public QFileDialog {
+public:
+    SaveGameDialog(QWidget* parent, const core::FileDialog& game,
+                   std::function<bool(QFileDialog& dialog, const QString& file)> mayReplace)
+        : QFileDialog(parent, QString::fromStdString(game.title),
+                      QString::fromStdString(game.fileName.empty() ? game.directory
+                                                                   : game.fileName),
+                      nameFilter(game.filter))
+        , mayReplace_(std::move(mayReplace))
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+    }
+
+protected:
+    void accept() override
+    {
+        const QString chosen = selectedFiles().value(0);
+        if (!chosen.isEmpty() && !QFileInfo(chosen).isDir()) {
+            const std::string target = app::savedGameTarget(chosen.toStdString());
+            if (core::fileExists(target) && !mayReplace_(*this, QString::fromStdString(target)))
+                return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    std::function<bool(QFileDialog& dialog, const QString& file)> mayReplace_;
+};
 
 }  // namespace
 
@@ -53,11 +102,24 @@ QWidget* QtHost::dialogParent() const
     return parent_ && parent_->isVisible() ? parent_ : nullptr;
 }
 
+int QtHost::runModal(QDialog& dialog) const
+{
+    // Each open box or dialog drives the clock with a timer of its own: one opened from inside a
+    // tick would otherwise hold up the timer that delivered that tick.
+    QTimer pump;
+    pump.setTimerType(Qt::PreciseTimer);
+    if (boxPump_) {
+        QObject::connect(&pump, &QTimer::timeout, [this] { boxPump_(); });
+        pump.start(1);
+    }
+    return dialog.exec();
+}
+
 core::Answer QtHost::showBox(core::BoxKind kind, const std::string& title, const std::string& text)
 {
     QMessageBox box(dialogParent());
     box.setWindowTitle(QString::fromStdString(title));
-    box.setText(boxText(text));
+    setBoxText(box, QString::fromStdString(text));
     switch (kind) {
     case core::BoxKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
     case core::BoxKind::Info: box.setIcon(QMessageBox::Information); break;
@@ -71,21 +133,11 @@ core::Answer QtHost::showBox(core::BoxKind kind, const std::string& title, const
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("Storno"));
     } else if (kind == core::BoxKind::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Ne"));
+        addYesNo(box);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
-    // Each open box drives the clock with a timer of its own: a box opened from inside a tick
-    // would otherwise hold up the timer that delivered that tick.
-    QTimer pump;
-    pump.setTimerType(Qt::PreciseTimer);
-    if (boxPump_) {
-        QObject::connect(&pump, &QTimer::timeout, [this] { boxPump_(); });
-        pump.start(1);
-    }
-    const int result = box.exec();
+    const int result = runModal(box);
     switch (result) {
     case QMessageBox::Cancel: return core::Answer::Cancel;
     case QMessageBox::Yes: return core::Answer::Yes;
@@ -96,9 +148,14 @@ core::Answer QtHost::showBox(core::BoxKind kind, const std::string& title, const
 
 std::optional<std::string> QtHost::openDialog(const core::FileDialog& dialog)
 {
-    const QString file = QFileDialog::getOpenFileName(
-        dialogParent(), QString::fromStdString(dialog.title),
-        QString::fromStdString(dialog.directory), nameFilter(dialog.filter));
+    QFileDialog chooser(dialogParent(), QString::fromStdString(dialog.title),
+                        QString::fromStdString(dialog.directory), nameFilter(dialog.filter));
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    if (runModal(chooser) != QDialog::Accepted)
+        return std::nullopt;
+    const QString file = chooser.selectedFiles().value(0);
     if (file.isEmpty())
         return std::nullopt;
     return file.toStdString();
@@ -106,11 +163,19 @@ std::optional<std::string> QtHost::openDialog(const core::FileDialog& dialog)
 
 std::optional<std::string> QtHost::saveDialog(const core::FileDialog& dialog)
 {
-    QString start = QString::fromStdString(dialog.directory);
-    if (!dialog.fileName.empty())
-        start = QString::fromStdString(dialog.fileName);
-    const QString file = QFileDialog::getSaveFileName(
-        dialogParent(), QString::fromStdString(dialog.title), start, nameFilter(dialog.filter));
+    SaveGameDialog chooser(dialogParent(), dialog, [this](QFileDialog& over, const QString& file) {
+        QMessageBox box(&over);
+        box.setWindowTitle(over.windowTitle());
+        box.setIcon(QMessageBox::Warning);
+        setBoxText(box, QStringLiteral("Soubor „%1“ již existuje.\nChcete jej nahradit?")
+                            .arg(QFileInfo(file).fileName()));
+        addYesNo(box);
+        box.setDefaultButton(QMessageBox::No);
+        return runModal(box) == QMessageBox::Yes;
+    });
+    if (runModal(chooser) != QDialog::Accepted)
+        return std::nullopt;
+    const QString file = chooser.selectedFiles().value(0);
     if (file.isEmpty())
         return std::nullopt;
     return file.toStdString();

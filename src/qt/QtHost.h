@@ -4,6 +4,7 @@
 
 #include "core/Host.h"
 
+class QDialog;
 class QWidget;
 
 namespace qtui {
@@ -14,7 +15,8 @@ public:
     QtHost();
     ~QtHost() override;
     void setParentWindow(QWidget* parent) { parent_ = parent; }
-    // Called again and again while a box is open, so that game time goes on behind it.
+    // Called again and again while a box or a file dialog is open, so that game time goes on
+    // behind it.
     void setBoxPump(std::function<void()> pump) { boxPump_ = std::move(pump); }
 
     core::Answer showBox(core::BoxKind kind, const std::string& title,
@@ -27,6 +29,8 @@ public:
 
 private:
     QWidget* dialogParent() const;
+    // Runs a box or dialog, with the game's clock going on behind it.
+    int runModal(QDialog& dialog) const;
 
     QWidget* parent_ = nullptr;
     std::function<void()> boxPump_;

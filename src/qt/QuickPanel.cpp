@@ -72,7 +72,7 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent), mirror
     const auto addButton = [&](const char* name, const char* caption, const char* hint) {
         auto* button = new StripButton(QString::fromUtf8(caption), this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setToolTip(multiLine(hint));
+        setHint(button, multiLine(hint));
         button->setFocusPolicy(Qt::NoFocus);
         const std::string element = name;
         connect(button, &QPushButton::clicked, this, [&mirror, element] { mirror.click(element); });
@@ -93,7 +93,7 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent), mirror
     row->addWidget(warning);
     bindPicture(mirror, s.view.warningSign, warning);
 
-    auto* date = new QLabel(this);
+    auto* date = new TextLabel(this);
     QFont bold;
     bold.setBold(true);
     date->setFont(bold);

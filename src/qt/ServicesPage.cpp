@@ -83,7 +83,7 @@ void addService(Mirror& mirror, QGridLayout* grid, int row, const char* name,
                 QWidget* page)
 {
     grid->addWidget(captionLabel(name, page), row, 0);
-    auto* amount = new QLabel(page);
+    auto* amount = new TextLabel(page);
     reserveWidth(amount, "100000");
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bindLabel(mirror, price, amount);
@@ -122,7 +122,7 @@ QGroupBox* messageFilter(Mirror& mirror, QWidget* page)
     }
     checks->addStretch(1);
     row->addLayout(checks);
-    row->addWidget(new QLabel(multiLine(kOtherMessages), group), 0, Qt::AlignTop);
+    row->addWidget(new TextLabel(multiLine(kOtherMessages), group), 0, Qt::AlignTop);
     auto* strip = new VerticalCaption(group);
     strip->setObjectName(QStringLiteral("Label282"));
     strip->setText(multiLine(kConfirmStrip).split(QLatin1Char('\n')).join(QLatin1Char(' ')));
@@ -171,7 +171,7 @@ void buildServicesPage(Mirror& mirror, QWidget* page)
     addService(mirror, staff, 1, "Účetní - vystudovaný", sv.seniorAccountantSalary, "Kč/měsíc",
                sv.seniorAccountantButton, accountants);
     staff->addWidget(captionLabel("Nástupní platy:", accountants), 2, 0);
-    auto* salaries = new QLabel(accountants);
+    auto* salaries = new TextLabel(accountants);
     salaries->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bindLabel(mirror, sv.startingSalaries, salaries);
     staff->addWidget(salaries, 2, 1);

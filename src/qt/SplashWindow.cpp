@@ -34,7 +34,7 @@ SplashWindow::SplashWindow(core::Game& game, QWidget* parent)
 
     auto* bar = new QWidget(this);
     bar->setGeometry(0, px(377), px(676), px(31));
-    auto* caption = new QLabel(QStringLiteral("   Spouští se hra Tarvik III:"), bar);
+    auto* caption = new TextLabel(QStringLiteral("   Spouští se hra Tarvik III:"), bar);
     QFont bold = caption->font();
     bold.setBold(true);
     if (splash_.halfSize)

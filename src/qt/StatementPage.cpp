@@ -53,7 +53,7 @@ void buildStatementPage(Mirror& mirror, QWidget* page)
     int column = 1;
     for (const auto& year : columns) {
         for (int line = 0; line < 6; ++line) {
-            auto* value = new QLabel(table);
+            auto* value = new TextLabel(table);
             reserveWidth(value, "-10000000");
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (line == 0 || line == 5)

@@ -27,7 +27,7 @@ constexpr int kPerColumn = 5;
 // in the group's background colour.
 QLabel* stockLabel(Mirror& mirror, const state::Element& element, QWidget* group)
 {
-    auto* label = new QLabel(group);
+    auto* label = new TextLabel(group);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Button, group->palette().color(QPalette::Window));
     label->setPalette(palette);

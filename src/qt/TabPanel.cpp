@@ -234,7 +234,7 @@ void TabPanel::showTab(int index)
     QString tip = tabHint(index);
     if (tip.isEmpty())
         tip = plainCaption(sheet.caption());
-    pages_->setTabToolTip(index, tip);
+    pages_->setTabToolTip(index, hintText(tip));
     pages_->tabBar()->setTabTextColor(index, sheet.highlighted() ? QColor(Qt::red) : QColor());
     pages_->setTabVisible(index, sheet.visible());
     pages_->setTabEnabled(index, sheet.enabled());
@@ -292,7 +292,7 @@ void TabPanel::buildMessagesPage(QWidget* page)
     };
     for (const auto& command : commands) {
         QPushButton* button = commandButton(mirror_, command.element, command.caption, page);
-        button->setToolTip(QString::fromUtf8(command.hint));
+        setHint(button, QString::fromUtf8(command.hint));
         fitWidthToText(button, 80);
         buttons->addWidget(button);
     }
@@ -321,7 +321,7 @@ void TabPanel::buildMenuPage(QWidget* page)
     for (const auto& command : commands) {
         auto* button = new QPushButton(QString::fromUtf8(command.caption), page);
         button->setObjectName(QString::fromLatin1(command.name));
-        button->setToolTip(QString::fromUtf8(command.hint));
+        setHint(button, QString::fromUtf8(command.hint));
         button->setFixedSize(110, 22);
         button->setFocusPolicy(Qt::NoFocus);
         const std::string element = command.name;
@@ -347,7 +347,7 @@ void TabPanel::buildMenuPage(QWidget* page)
         // Four of them stand in the page's height; a box needs no room for a focus frame here.
         box->setFixedHeight(kRowHeight);
         if (setting.hint)
-            box->setToolTip(QString::fromUtf8(setting.hint));
+            setHint(box, QString::fromUtf8(setting.hint));
         box->setFocusPolicy(Qt::NoFocus);
         const std::string element = setting.box.name();
         connect(box, &QCheckBox::clicked, this, [this, element] { mirror_.click(element); });
@@ -359,7 +359,7 @@ void TabPanel::buildMenuPage(QWidget* page)
 
     auto* helpPanel = new VerticalCaption(page);
     helpPanel->setObjectName(QString::fromStdString(s.view.helpPanel.name()));
-    helpPanel->setToolTip(QStringLiteral("Zobrazí/skryje nápovědu"));
+    setHint(helpPanel, QStringLiteral("Zobrazí/skryje nápovědu"));
     helpPanel->setFixedWidth(18);
     connect(helpPanel, &VerticalCaption::clicked, this, [this] { mirror_.click("Panel3"); });
     const state::Element& panelElement = s.view.helpPanel;
@@ -370,7 +370,7 @@ void TabPanel::buildMenuPage(QWidget* page)
     row->addWidget(helpPanel);
 
     auto* help = new QPlainTextEdit(page);
-    help->setToolTip(QStringLiteral("Nápověda podle předchozího základu"));
+    setHint(help, QStringLiteral("Nápověda podle předchozího základu"));
     bindMemo(mirror_, s.settings.helpMemo, help);
     // The help text takes the room when shown; the stretch behind it keeps the row in place
     // when it is hidden.

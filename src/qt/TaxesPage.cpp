@@ -28,7 +28,7 @@ constexpr int kPenaltyHeight = 57;
 QLabel* amountLabel(Mirror& mirror, const state::Element& element, const char* sample,
                     QWidget* parent, const QString& unit = kCrowns)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new TextLabel(parent);
     reserveWidth(label, sample);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bindAmount(mirror, element, label, unit);
@@ -67,7 +67,7 @@ QWidget* monthlyTaxes(Mirror& mirror, QWidget* page)
     auto* penaltyRow = new QHBoxLayout(penalty);
     penaltyRow->setContentsMargins(0, 0, 0, 0);
     penaltyRow->setSpacing(3);
-    auto* info = new QLabel(penalty);
+    auto* info = new TextLabel(penalty);
     bindLabel(mirror, f.penaltyInfo, info);
     penaltyRow->addWidget(info);
     penaltyRow->addWidget(captionLabel("Penále:", penalty));
@@ -89,7 +89,7 @@ QWidget* monthlyTaxes(Mirror& mirror, QWidget* page)
     const state::Element& element = s.view.monthlyTaxGroup;
     group->setObjectName(QString::fromStdString(element.name()));
     mirror.bind(element, [&element, group, above, penalty] {
-        group->setTitle(QString::fromStdString(element.caption()));
+        group->setTitle(literalCaption(QString::fromStdString(element.caption())));
         group->setVisible(element.visible());
         above->setFixedHeight(qMax(0, element.top() - kHighestTop));
         penalty->setVisible(element.height() >= kPenaltyHeight);
@@ -126,7 +126,7 @@ QGroupBox* yearlyFees(Mirror& mirror, QWidget* page)
         ++row;
     }
     // The highway sticker grows dearer every year by its rate.
-    auto* rate = new QLabel(group);
+    auto* rate = new TextLabel(group);
     rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bindLabel(mirror, f.highwayStickerRatePercent, rate);
     grid->addWidget(rate, 2, 2);
@@ -154,7 +154,7 @@ QGroupBox* ecoBonus(Mirror& mirror, QWidget* page)
     } gaps[] = {{s.finance.ecoBonusKc, "Kč"}, {s.finance.ecoBonusHaler, "haléřů"}};
     int row = 1;
     for (const auto& gap : gaps) {
-        auto* amount = new QLabel(group);
+        auto* amount = new TextLabel(group);
         reserveWidth(amount, "1000000");
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         emphasise(amount, Emphasis::Bold);

@@ -132,7 +132,7 @@ QPushButton* stationButton(Mirror& mirror, const state::Element& left, QWidget* 
 
 QLabel* moneyLabel(Mirror& mirror, const state::Element& money, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new TextLabel(parent);
     emphasise(label, Emphasis::Bold);
     reserveWidth(label, "1000000 Kč");
     bindAmount(mirror, money, label, kCrowns);
@@ -143,7 +143,7 @@ QGroupBox* vehicleUpgrades(Mirror& mirror, QWidget* parent)
 {
     state::GameState& s = mirror.state();
     auto* group = new QGroupBox(QStringLiteral("Vylepšení vozidla"), parent);
-    group->setToolTip(QStringLiteral("Možnosti vylepšení vozidla"));
+    setHint(group, QStringLiteral("Možnosti vylepšení vozidla"));
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(3, 0, 3, 1);
     grid->setHorizontalSpacing(3);
@@ -174,8 +174,8 @@ QGroupBox* vehicleUpgrades(Mirror& mirror, QWidget* parent)
     for (const auto& upgrade : upgrades) {
         const int row = i % 2;
         const int column = i / 2 * 3;
-        grid->addWidget(new QLabel(multiLine(upgrade.caption), group), row, column);
-        auto* price = new QLabel(group);
+        grid->addWidget(new TextLabel(multiLine(upgrade.caption), group), row, column);
+        auto* price = new TextLabel(group);
         price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bindAmount(mirror, upgrade.price, price, kCrowns);
         grid->addWidget(price, row, column + 1);
@@ -222,21 +222,22 @@ QGroupBox* factoryUpgrades(Mirror& mirror, QWidget* parent)
     int row = 0;
     for (const auto& connection : connections) {
         grid->addWidget(captionLabel(connection.caption, group), row, 0);
-        auto* price = new QLabel(group);
+        auto* price = new TextLabel(group);
         price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bindAmount(mirror, connection.price, price, kCrowns);
         grid->addWidget(price, row, 1);
         grid->addWidget(offerButton(mirror, connection.offer, group), row, 2);
         ++row;
     }
-    grid->addWidget(new QLabel(multiLine("Výrobní stanice\r\nelektrického proudu:"), group), 0, 3);
-    auto* price = new QLabel(group);
+    grid->addWidget(new TextLabel(multiLine("Výrobní stanice\r\nelektrického proudu:"), group),
+                    0, 3);
+    auto* price = new TextLabel(group);
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bindAmount(mirror, s.upgradePrices.powerStationPrice, price, kCrowns);
     grid->addWidget(price, 0, 4);
     grid->addWidget(stationButton(mirror, s.factory.powerStationsLeft, group), 0, 5);
     grid->addWidget(captionLabel("Elektrické stanice:", group), 1, 3);
-    auto* stations = new QLabel(group);
+    auto* stations = new TextLabel(group);
     emphasise(stations, Emphasis::Bold);
     bindLabel(mirror, s.factory.powerStationCount, stations);
     grid->addWidget(stations, 1, 4, Qt::AlignRight);

@@ -37,7 +37,7 @@ GaugeBar* smallGauge(QWidget* parent)
 QSlider* speedSlider(Mirror& mirror, QWidget* parent)
 {
     auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setToolTip(QStringLiteral("Ovladač rychlosti"));
+    setHint(slider, QStringLiteral("Ovladač rychlosti"));
     slider->setFocusPolicy(Qt::NoFocus);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(1);
@@ -84,7 +84,7 @@ QVBoxLayout* speedColumn(Mirror& mirror, QWidget* group)
 
     QHBoxLayout* speed = addRow(column);
     speed->addWidget(captionLabel("Rychlost:", group));
-    auto* speedText = new QLabel(group);
+    auto* speedText = new TextLabel(group);
     bindLabel(mirror, s.view.speedText, speedText);
     speed->addWidget(speedText, 1);
 
@@ -101,7 +101,7 @@ QVBoxLayout* speedColumn(Mirror& mirror, QWidget* group)
     unit->setText(QStringLiteral("\\ 1Kliknutí"));
     saved->setSpacing(0);
     for (ClickLabel* label : {title, value, unit}) {
-        label->setToolTip(QString::fromUtf8(kSavedSpeedHint));
+        setHint(label, QString::fromUtf8(kSavedSpeedHint));
         saved->addWidget(label);
     }
     saved->insertSpacing(1, 3);
@@ -131,11 +131,11 @@ QGridLayout* gaugeColumn(Mirror& mirror, QWidget* group)
         grid->addWidget(captionLabel(row.caption, group), line, 0);
         GaugeBar* gauge = smallGauge(group);
         if (row.hint)
-            gauge->setToolTip(QString::fromUtf8(row.hint));
+            setHint(gauge, QString::fromUtf8(row.hint));
         bindGauge(mirror, row.gauge, gauge);
         grid->addWidget(gauge, line, 1);
         if (row.text) {
-            auto* text = new QLabel(group);
+            auto* text = new TextLabel(group);
             reserveWidth(text, "5000\\5000Jednotek");
             bindLabel(mirror, *row.text, text);
             grid->addWidget(text, line, 2);
@@ -153,10 +153,10 @@ QGridLayout* cargoColumn(Mirror& mirror, QWidget* group)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
-    auto* product = new QLabel(group);
+    auto* product = new TextLabel(group);
     reserveWidth(product, "Stříbrné šperky");
     bindLabel(mirror, s.cargo.cargoProductName, product);
-    auto* load = new QLabel(group);
+    auto* load = new TextLabel(group);
     reserveWidth(load, "100\\100Litrů");
     bindLabel(mirror, s.view.cargoText, load);
     ClickLabel* trailer = clickLabel(mirror, "Label233", group);
@@ -224,7 +224,7 @@ QGroupBox* trailerGroup(Mirror& mirror, QWidget* page)
         const int row = cell % kRows;
         const int column = cell / kRows * 2;
         carry->addWidget(captionLabel(answer.caption, group), row, column);
-        auto* value = new QLabel(group);
+        auto* value = new TextLabel(group);
         reserveWidth(value, "Postih");
         bindLabel(mirror, answer.value, value);
         carry->addWidget(value, row, column + 1);
@@ -238,7 +238,7 @@ QGroupBox* trailerGroup(Mirror& mirror, QWidget* page)
     auto* type = new QVBoxLayout;
     type->setSpacing(1);
     type->addWidget(captionLabel("Typ", group));
-    auto* panel = new QLabel(group);
+    auto* panel = new TextLabel(group);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);
     emphasise(panel, Emphasis::Bold);
@@ -267,7 +267,7 @@ void buildVehiclePage(Mirror& mirror, QWidget* page)
     row->addWidget(vehicleGroup(mirror, page));
     row->addWidget(trailerGroup(mirror, page));
     QGroupBox* haul = radioGroup(mirror, mirror.state().vehicle.haulMode, "RadioGroup1Click", page);
-    haul->setToolTip(multiLine(kHaulHint));
+    setHint(haul, multiLine(kHaulHint));
     row->addWidget(haul);
     row->addStretch(1);
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 
 namespace qtui {
 
@@ -105,6 +106,14 @@ ChoiceButton::ChoiceButton(QWidget* parent) : QRadioButton(parent)
     setAutoExclusive(false);
 }
 
+TextLabel::TextLabel(QWidget* parent) : TextLabel(QString(), parent) {}
+
+TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
@@ -193,5 +202,21 @@ void VerticalCaption::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+QString literalCaption(const QString& caption)
+{
+    QString text = caption;
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString hintText(const QString& hint)
+{
+    if (!Qt::mightBeRichText(hint))
+        return hint;
+    return QStringLiteral("<p style='white-space:pre'>") + hint.toHtmlEscaped()
+           + QStringLiteral("</p>");
+}
+
+void setHint(QWidget* widget, const QString& hint) { widget->setToolTip(hintText(hint)); }
 
 }  // namespace qtui

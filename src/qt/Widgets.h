@@ -69,12 +69,20 @@ protected:
     void nextCheckState() override {}
 };
 
+// A label that shows its text as the characters it holds. Captions come from saved games and
+// data files, and a plain QLabel would take one that looks like HTML for rich text.
+class TextLabel : public QLabel {
+public:
+    explicit TextLabel(QWidget* parent = nullptr);
+    explicit TextLabel(const QString& text, QWidget* parent = nullptr);
+};
+
 // A label that reports a left click and a double click. A double click reports the first click
 // and then the double click, never a second click.
-class ClickLabel : public QLabel {
+class ClickLabel : public TextLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using TextLabel::TextLabel;
 
 signals:
     void clicked();
@@ -118,5 +126,14 @@ private:
 
     QString text_;
 };
+
+// A caption for a button, a check box, a radio button or a group's title, which would take "&"
+// for an access key: every "&" is shown as itself.
+QString literalCaption(const QString& caption);
+
+// A hint as a tool tip shows it, character for character. Tool tips have no plain-text mode: a
+// hint that Qt would take for rich text is escaped, its line breaks and spaces kept.
+QString hintText(const QString& hint);
+void setHint(QWidget* widget, const QString& hint);
 
 }  // namespace qtui

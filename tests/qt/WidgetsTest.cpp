@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include <QPalette>
+#include <QTextDocument>
 #include <QTest>
 
 #include "core/Game.h"
@@ -21,6 +22,8 @@ private slots:
     void keyNames();
     void colours();
     void captionsBreakLines();
+    void hintsShowAsWritten_data();
+    void hintsShowAsWritten();
     void gaugePaintsItsShare();
     void mirrorTouchesOnlyChangedElements();
 };
@@ -75,6 +78,34 @@ void WidgetsTest::captionsBreakLines()
     QCOMPARE(qtui::multiLine("Vývoz\rzlatých\ršperků"), QStringLiteral("Vývoz\nzlatých\nšperků"));
     QCOMPARE(qtui::multiLine("Dodávka\\rsurovin"), QStringLiteral("Dodávka\nsurovin"));
     QCOMPARE(qtui::multiLine("pro vás \r\ntovárna"), QStringLiteral("pro vás \ntovárna"));
+}
+
+void WidgetsTest::hintsShowAsWritten_data()
+{
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("plain") << QStringLiteral("Zde můžete zvolit, co má pro vás \ntovárna udělat");
+    QTest::newRow("entity") << QStringLiteral("a &amp; b &lt;i&gt;");
+    QTest::newRow("markup") << QStringLiteral("<b style='font-size:40px'>Pozor</b> & <i>ne</i>");
+    QTest::newRow("picture and lines")
+        << QStringLiteral("<img src=\"/etc/hostname\">\n  dva  řádky\n\n\tkonec ");
+    QTest::newRow("markup after the first line") << QStringLiteral("Řádek\n<h1>velký</h1>");
+}
+
+void WidgetsTest::hintsShowAsWritten()
+{
+    QFETCH(QString, hint);
+    const QString tip = qtui::hintText(hint);
+    // A tool tip is rich text where Qt guesses so; laid out, it must give back every character.
+    QString shown = tip;
+    if (Qt::mightBeRichText(tip)) {
+        QTextDocument document;
+        document.setHtml(tip);
+        shown = document.toPlainText();
+    }
+    QCOMPARE(shown, hint);
+    // A hint without markup stays as it is.
+    if (!Qt::mightBeRichText(hint))
+        QCOMPARE(tip, hint);
 }
 
 void WidgetsTest::gaugePaintsItsShare()
