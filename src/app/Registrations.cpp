@@ -8,6 +8,10 @@
 #include "app/Refresh.h"
 #include "app/Speed.h"
 #include "core/GameSpeed.h"
+#include "state/ClockState.h"
+#include "state/CommandState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 
 namespace app {
 namespace {
@@ -17,12 +21,12 @@ using core::Task;
 using core::TaskStep;
 
 constexpr std::array kClicks{
-    Binding{"Button12", Button12Click},       Binding{"Button22", Button22Click},
-    Binding{"Button23", Button23Click},       Binding{"Label285", Label285Click},
-    Binding{"Label240", core::Label240Click}, Binding{"Button41", core::Label240Click},
-    Binding{"Button1", Button1Click},         Binding{"Button2", Button2Click},
-    Binding{"Label57", Ulorychlost1Click},    Binding{"Label58", Ulorychlost1Click},
-    Binding{"Label59", Ulorychlost1Click},
+    Binding{state::name::quitButton, Button12Click},       Binding{state::name::loadButton, Button22Click},
+    Binding{state::name::saveButton, Button23Click},       Binding{state::name::bannerText, Label285Click},
+    Binding{state::name::timeSpeed, core::Label240Click}, Binding{state::name::speedButton, core::Label240Click},
+    Binding{state::name::fasterButton, Button1Click},         Binding{state::name::slowerButton, Button2Click},
+    Binding{state::name::savedSpeedTitle, Ulorychlost1Click},    Binding{state::name::savedSpeed, Ulorychlost1Click},
+    Binding{state::name::savedSpeedUnit, Ulorychlost1Click},
 };
 
 constexpr std::array kKeys{
@@ -37,7 +41,7 @@ constexpr std::array kKeys{
 
 // A double click on the speed label steps the speed as a click does.
 constexpr std::array kDoubleClicks{
-    Binding{"Label240", core::Label240Click},
+    Binding{state::name::timeSpeed, core::Label240Click},
 };
 
 // The places follow the steps of each task in the order they run.

@@ -70,7 +70,7 @@ std::string lineText(const GameState& s, const SaveLine& row, const NamedValue* 
         if (value->attr == state::Attr::Reference)
             return s.mines.quarterEventLabel ? s.mines.quarterEventLabel->caption() : std::string();
         return state::readValue(*value);
-    case Encoding::Colour: return state::formatNumber(gauge(*value).colour());
+    case Encoding::ColourNumber: return state::formatNumber(gauge(*value).colour());
     case Encoding::YesNo:
         if (value->attr == state::Attr::Height)
             return yesNo(value->element->height() > kCollapsedHeight);

@@ -112,7 +112,7 @@ public:
             return;
         }
         case Encoding::Text: state::writeValue(*value, text); return;
-        case Encoding::Colour: gauge(*value).setColour(state::parseNumber(text)); return;
+        case Encoding::ColourNumber: gauge(*value).setColour(state::parseNumber(text)); return;
         default: return;
         }
     }

@@ -7,6 +7,9 @@
 #include "economy/Letters.h"
 #include "economy/Mines.h"
 #include "economy/StockView.h"
+#include "state/CommandState.h"
+#include "state/FactoryState.h"
+#include "state/MineState.h"
 
 namespace economy {
 namespace {
@@ -16,13 +19,13 @@ using core::Task;
 using core::TaskStep;
 
 constexpr std::array kClicks{
-    Binding{"Label4", Label4Click},     Binding{"Label5", Label5Click},
-    Binding{"Label6", Label6Click},     Binding{"Label7", Label7Click},
-    Binding{"Label187", Label4Click},   Binding{"Button14", Button14Click},
-    Binding{"Button15", Button15Click}, Binding{"Button16", Button16Click},
-    Binding{"Button17", Button17Click}, Binding{"Button18", Button18Click},
-    Binding{"Button25", Button25Click}, Binding{"Label43", Button25Click},
-    Binding{"Button26", Button26Click}, Binding{"Button32", Button32Click},
+    Binding{state::name::goldMineOwned, Label4Click},     Binding{state::name::silverMineOwned, Label5Click},
+    Binding{state::name::bauxiteMineOwned, Label6Click},     Binding{state::name::ironMineOwned, Label7Click},
+    Binding{state::name::coalMineLabelColour, Label4Click},   Binding{state::name::goldMinePlusButton, Button14Click},
+    Binding{state::name::silverMinePlusButton, Button15Click}, Binding{state::name::bauxiteMinePlusButton, Button16Click},
+    Binding{state::name::ironMinePlusButton, Button17Click}, Binding{state::name::wellPlusButton, Button18Click},
+    Binding{state::name::waterConnectionButton, Button25Click}, Binding{state::name::pipelineActive, Button25Click},
+    Binding{state::name::electricityConnectionButton, Button26Click}, Binding{state::name::powerStationsLeft, Button32Click},
 };
 
 constexpr std::array kSteps{

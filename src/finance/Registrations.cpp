@@ -9,6 +9,11 @@
 #include "finance/Services.h"
 #include "finance/Taxes.h"
 #include "finance/YearlyFees.h"
+#include "state/ClockState.h"
+#include "state/CommandState.h"
+#include "state/FinanceState.h"
+#include "state/ServiceState.h"
+#include "state/ViewState.h"
 
 namespace finance {
 namespace {
@@ -18,27 +23,27 @@ using core::Task;
 using core::TaskStep;
 
 constexpr std::array kClicks{
-    Binding{"Button19", Button19Click},   Binding{"Button27", Button27Click},
-    Binding{"Button28", Button28Click},   Binding{"Button29", Button29Click},
-    Binding{"Button30", Button30Click},   Binding{"Button43", Button43Click},
-    Binding{"Button44", Button44Click},   Binding{"Button45", Button45Click},
-    Binding{"Button46", Button46Click},   Binding{"Label282", Label282Click},
-    Binding{"Panel16", Label282Click},    Binding{"CheckBox5", CheckBox5Click},
-    Binding{"CheckBox6", CheckBox6Click}, Binding{"CheckBox7", CheckBox7Click},
+    Binding{state::name::dateText, Button19Click},   Binding{state::name::unpaidTaxMonths, Button27Click},
+    Binding{state::name::stkTechnicalButton, Button28Click},   Binding{state::name::stkEcologicalButton, Button29Click},
+    Binding{state::name::highwayStickerButton, Button30Click},   Binding{state::name::mailFilterButton, Button43Click},
+    Binding{state::name::securityEscortButton, Button44Click},   Binding{state::name::juniorAccountantButton, Button45Click},
+    Binding{state::name::seniorAccountantButton, Button46Click},   Binding{state::name::mailFilterStripCaption, Label282Click},
+    Binding{state::name::mailFilterStrip, Label282Click},    Binding{state::name::reportsFromMines, CheckBox5Click},
+    Binding{state::name::reportsFromFactory, CheckBox6Click}, Binding{state::name::reportsOnExtraction, CheckBox7Click},
 };
 
 // The mouse over the services tab and its captions, or over the quick-action strip and its
 // buttons, closes the mail filter.
 constexpr std::array kHovers{
-    Binding{"TabSheet8", Label282Click}, Binding{"Label269", Label282Click},
-    Binding{"Label272", Label282Click},  Binding{"Label274", Label282Click},
-    Binding{"Label276", Label282Click},  Binding{"Label279", Label282Click},
-    Binding{"Label284", Label282Click},  Binding{"Panel15", Label282Click},
-    Binding{"Button33", Label282Click},  Binding{"Button36", Label282Click},
-    Binding{"Button37", Label282Click},  Binding{"Button38", Label282Click},
-    Binding{"Button39", Label282Click},  Binding{"Button40", Label282Click},
-    Binding{"Button41", Label282Click},  Binding{"Button42", Label282Click},
-    Binding{"Label267", Label282Click},
+    Binding{state::name::servicesTab, Label282Click}, Binding{state::name::mailFilterPrice, Label282Click},
+    Binding{state::name::securityEscortPrice, Label282Click},  Binding{state::name::servicesMoney, Label282Click},
+    Binding{state::name::juniorAccountantSalary, Label282Click},  Binding{state::name::seniorAccountantSalary, Label282Click},
+    Binding{state::name::startingSalaries, Label282Click},  Binding{state::name::quickPanel, Label282Click},
+    Binding{state::name::quickOreButton, Label282Click},  Binding{state::name::quickPeatButton, Label282Click},
+    Binding{state::name::quickProductsButton, Label282Click},  Binding{state::name::quickJewelleryButton, Label282Click},
+    Binding{state::name::quickSlagButton, Label282Click},  Binding{state::name::quickWaterButton, Label282Click},
+    Binding{state::name::speedButton, Label282Click},  Binding{state::name::productionModeButton, Label282Click},
+    Binding{state::name::quickPanelDate, Label282Click},
 };
 
 constexpr std::array kSteps{

@@ -162,7 +162,7 @@ bool BalloonWindow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
         if (leftButton() && !afterDoubleClick_)
-            mirror_.click("TForm4.Memo1");
+            mirror_.click(mirror_.state().balloon.balloonText);
         afterDoubleClick_ = false;
         return true;
     case QEvent::MouseButtonDblClick:

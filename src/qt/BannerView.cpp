@@ -31,7 +31,7 @@ BannerView::BannerView(Mirror& mirror, QWidget* parent)
     big.setBold(true);
     caption_->setFont(big);
     bindLabel(mirror, s.clock.bannerText, caption_);
-    connect(caption_, &ClickLabel::clicked, this, [&mirror] { mirror.click("Label285"); });
+    connect(caption_, &ClickLabel::clicked, this, [&mirror] { mirror.click(mirror.state().clock.bannerText); });
 
     hint_->setAlignment(Qt::AlignCenter);
     bindLabel(mirror, s.view.bannerHint, hint_);

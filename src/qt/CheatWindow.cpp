@@ -26,17 +26,16 @@ int captionWidth(const QPushButton* button)
 
 QPushButton* cheatButton(Mirror& mirror, const ui::cheats::Button& cheat, QWidget* parent)
 {
-    auto* button = new QPushButton(
-        QString::fromUtf8(cheat.caption.data(), static_cast<qsizetype>(cheat.caption.size())),
-        parent);
-    const std::string_view element = state::splitWindowName(cheat.element).element;
-    button->setObjectName(
-        QString::fromLatin1(element.data(), static_cast<qsizetype>(element.size())));
+    const state::Element* element = mirror.state().findElement(cheat.element);
+    auto* button =
+        new QPushButton(element ? QString::fromStdString(element->caption()) : QString(), parent);
+    const std::string_view name = state::splitWindowName(cheat.element).element;
+    button->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(qMax(kButtonWidth, captionWidth(button)), kButtonHeight);
-    const std::string name(cheat.element);
+    const std::string clicked(cheat.element);
     QObject::connect(button, &QPushButton::clicked, button,
-                     [&mirror, name] { mirror.click(name); });
+                     [&mirror, clicked] { mirror.click(clicked); });
     return button;
 }
 

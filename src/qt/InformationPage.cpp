@@ -12,6 +12,7 @@
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
+#include "state/CommandState.h"
 #include "state/ClockState.h"
 #include "state/MineState.h"
 #include "state/ViewState.h"
@@ -45,10 +46,9 @@ QFrame* mineBox(Mirror& mirror, const char* name, const state::Element& power,
     return box;
 }
 
-QPushButton* pageButton(Mirror& mirror, const char* element, const char* caption,
-                        QWidget* parent)
+QPushButton* pageButton(Mirror& mirror, const state::Element& element, QWidget* parent)
 {
-    QPushButton* button = commandButton(mirror, element, caption, parent);
+    QPushButton* button = commandButton(mirror, element, parent);
     button->setFixedWidth(26);
     return button;
 }
@@ -75,7 +75,7 @@ QGroupBox* minePerformance(Mirror& mirror, QWidget* parent)
     firstRow->addWidget(
         mineBox(mirror, "Bauxitový", m.bauxiteMinePower, &m.bauxiteMineEfficiency, first));
     firstRow->addWidget(mineBox(mirror, "Železný", m.ironMinePower, &m.ironMineEfficiency, first));
-    firstRow->addWidget(pageButton(mirror, "Button34", ">>", first), 0, Qt::AlignBottom);
+    firstRow->addWidget(pageButton(mirror, s.commands.performanceNextButton, first), 0, Qt::AlignBottom);
 
     auto* second = new QWidget(group);
     auto* secondRow = new QHBoxLayout(second);
@@ -84,7 +84,7 @@ QGroupBox* minePerformance(Mirror& mirror, QWidget* parent)
     secondRow->addWidget(mineBox(mirror, "Vodní vrt", m.wellEfficiency, nullptr, second));
     secondRow->addWidget(mineBox(mirror, "Uhelný důl", m.coalMinePower, nullptr, second));
     secondRow->addStretch(1);
-    secondRow->addWidget(pageButton(mirror, "Button35", "<<", second), 0, Qt::AlignBottom);
+    secondRow->addWidget(pageButton(mirror, s.commands.performanceBackButton, second), 0, Qt::AlignBottom);
     const state::Element& page2 = s.view.minePerformancePage2;
     second->setObjectName(QString::fromStdString(page2.name()));
     // One page at a time: the second takes the place of the first while it is shown.
@@ -114,14 +114,14 @@ void buildInformationPage(Mirror& mirror, QWidget* page)
     date->setFocusPolicy(Qt::NoFocus);
     date->setFixedSize(90, kRowHeight + 4);
     bindButton(mirror, s.clock.dateText, date);
-    QObject::connect(date, &QPushButton::clicked, date, [&mirror] { mirror.click("Button19"); });
+    QObject::connect(date, &QPushButton::clicked, date, [&mirror, &s] { mirror.click(s.clock.dateText); });
     time->addWidget(captionLabel("Datum:", page), 0, 0);
     time->addWidget(date, 0, 1);
 
     // The speed steps on a click and again on a double click.
-    ClickLabel* speed = clickLabel(mirror, "Label240", page);
+    ClickLabel* speed = clickLabel(mirror, s.clock.timeSpeed, page);
     QObject::connect(speed, &ClickLabel::doubleClicked, speed,
-                     [&mirror] { mirror.click("Label240"); });
+                     [&mirror, &s] { mirror.click(s.clock.timeSpeed); });
     setHint(speed, multiLine(kSpeedHint));
     speed->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     speed->setAlignment(Qt::AlignCenter);
@@ -135,23 +135,16 @@ void buildInformationPage(Mirror& mirror, QWidget* page)
 
     auto* commands = new QVBoxLayout;
     commands->setSpacing(2);
-    const struct {
-        const char* element;
-        const char* caption;
-    } buttons[] = {
-        {"Button4", "Pozice"},
-        {"Button11", "Pozice všech objektů na mapě"},
-    };
-    for (const auto& button : buttons) {
-        QPushButton* command = commandButton(mirror, button.element, button.caption, page);
+    for (const state::Element* button : {&s.commands.positionButton, &s.commands.allPositionsButton}) {
+        QPushButton* command = commandButton(mirror, *button, page);
         command->setFixedWidth(180);
         commands->addWidget(command);
     }
     // "Podvody" stands beside "Ceník" once the cheat mode is on.
     QHBoxLayout* prices = addRow(commands);
     prices->setSpacing(4);
-    QPushButton* priceList = commandButton(mirror, "Button5", "Ceník", page);
-    QPushButton* cheats = commandButton(mirror, "Button13", "Podvody", page);
+    QPushButton* priceList = commandButton(mirror, s.commands.priceListButton, page);
+    QPushButton* cheats = commandButton(mirror, s.view.cheatButton, page);
     priceList->setFixedWidth(88);
     cheats->setFixedWidth(88);
     prices->addWidget(priceList);

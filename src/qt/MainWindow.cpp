@@ -103,10 +103,10 @@ void MainWindow::addStatusBar()
     // One panel: the factory's output selection on one line; a click steps it as the factory
     // label on the map does.
     auto* panel = new ClickLabel;
-    panel->setObjectName(QStringLiteral("StatusBar1"));
+    panel->setObjectName(QString::fromStdString(mirror_.state().view.statusBar.name()));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(panel, 1);
-    connect(panel, &ClickLabel::clicked, this, [this] { mirror_.click("StatusBar1"); });
+    connect(panel, &ClickLabel::clicked, this, [this] { mirror_.click(mirror_.state().view.statusBar); });
     const state::Element& selection = mirror_.state().view.statusBar;
     mirror_.bind(selection, [panel, &selection] {
         panel->setText(QString::fromStdString(selection.caption()).replace(u'\r', u' '));

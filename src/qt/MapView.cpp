@@ -13,6 +13,7 @@
 #include "qt/Mirror.h"
 #include "qt/PageParts.h"
 #include "qt/Widgets.h"
+#include "state/CommandState.h"
 #include "state/CargoState.h"
 #include "state/FactoryState.h"
 #include "state/MineState.h"
@@ -165,22 +166,22 @@ void MapView::build()
     // and its stocks beside the place (ore above peat).
     const struct {
         state::Element& name;
-        const char* plus;
+        const state::Element* plus;
         int x;
         int y;
         state::Gauge& stock;
         state::Gauge* peat;
     } mines[] = {
-        {s.mines.goldMineOwned, "Button14", 120, 80, s.mines.goldMineStock,
+        {s.mines.goldMineOwned, &s.commands.goldMinePlusButton, 120, 80, s.mines.goldMineStock,
          &s.mines.goldPeatMineStock},
-        {s.mines.silverMineOwned, "Button15", 672, 80, s.mines.silverMineStock,
+        {s.mines.silverMineOwned, &s.commands.silverMinePlusButton, 672, 80, s.mines.silverMineStock,
          &s.mines.silverPeatMineStock},
-        {s.mines.bauxiteMineOwned, "Button16", 608, 256, s.mines.bauxiteMineStock,
+        {s.mines.bauxiteMineOwned, &s.commands.bauxiteMinePlusButton, 608, 256, s.mines.bauxiteMineStock,
          &s.mines.bauxitePeatMineStock},
-        {s.mines.ironMineOwned, "Button17", 368, 152, s.mines.ironMineStock,
+        {s.mines.ironMineOwned, &s.commands.ironMinePlusButton, 368, 152, s.mines.ironMineStock,
          &s.mines.ironPeatMineStock},
         {s.mines.coalMineLabelColour, nullptr, 600, 572, s.mines.coalMineStock, nullptr},
-        {s.mines.wellLabelColour, "Button18", 520, 48, s.mines.wellWater, nullptr},
+        {s.mines.wellLabelColour, &s.commands.wellPlusButton, 520, 48, s.mines.wellWater, nullptr},
     };
     for (const auto& mine : mines) {
         // The well is not bought by its name.
@@ -189,7 +190,7 @@ void MapView::build()
                   well ? mapLabel(c, mine.x, mine.y - 16)
                        : mapClickLabel(mirror_, mine.name.name(), c, mine.x, mine.y - 16));
         if (mine.plus) {
-            QPushButton* plus = commandButton(mirror_, mine.plus, "+", c);
+            QPushButton* plus = commandButton(mirror_, *mine.plus, c);
             plus->setFixedSize(16, 16);
             plus->move(mine.x - 18, mine.y - 17);
         }
@@ -205,7 +206,7 @@ void MapView::build()
     output->setFont(outputFont);
     output->move(526, 289);
     output->setCursor(Qt::PointingHandCursor);
-    connect(output, &ClickLabel::clicked, this, [this] { mirror_.click("Label224"); });
+    connect(output, &ClickLabel::clicked, this, [this] { mirror_.click(mirror_.state().factory.factoryOutputSelection); });
     bindLabel(mirror_, s.factory.factoryOutputSelection, output);
 
     bindLabel(mirror_, s.factory.pipelineActive,
@@ -216,7 +217,7 @@ void MapView::build()
 
     // The truck: a raised panel with the cargo gauge above its picture.
     auto* truck = new QFrame(c);
-    truck->setObjectName(QStringLiteral("Panel1"));
+    truck->setObjectName(QString::fromStdString(mirror_.state().vehicle.truck.name()));
     truck->setFrameStyle(QFrame::Panel | QFrame::Raised);
     truck->setAutoFillBackground(true);
     truck->resize(50, 51);
@@ -239,9 +240,9 @@ void MapView::build()
         verticalScrollBar()->setValue(scroll.scrollY());
         setVisible(scroll.visible());
     });
-    setObjectName(QStringLiteral("ScrollBox1"));
+    setObjectName(QString::fromStdString(mirror_.state().settings.mapScroll.name()));
     buildFactoryPanel(mirror_, canvas_);
-    canvas_->setObjectName(QStringLiteral("Image0"));
+    canvas_->setObjectName(QString::fromStdString(mirror_.state().commands.mapBackground.name()));
     trackMouse(canvas_);
 }
 

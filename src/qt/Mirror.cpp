@@ -73,6 +73,8 @@ void Mirror::click(std::string_view element)
     afterInput();
 }
 
+void Mirror::click(const state::Element& element) { click(element.name()); }
+
 void Mirror::doubleClick(std::string_view element)
 {
     app::doubleClickElement(game_, element);

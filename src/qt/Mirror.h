@@ -54,6 +54,7 @@ public:
     bool flushing() const { return flushing_; }
 
     void click(std::string_view element);
+    void click(const state::Element& element);
     void doubleClick(std::string_view element);
     // The mouse is over the element; true when the element answers that.
     bool hover(std::string_view element);

@@ -17,26 +17,28 @@ QLabel* captionLabel(const char* text, QWidget* parent)
     return new TextLabel(QString::fromUtf8(text), parent);
 }
 
-QPushButton* commandButton(Mirror& mirror, const char* element, const char* caption,
-                           QWidget* parent)
+QPushButton* commandButton(Mirror& mirror, const state::Element& element, QWidget* parent)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(element));
+    auto* button = new QPushButton(literalCaption(QString::fromStdString(element.caption())), parent);
+    button->setObjectName(QString::fromStdString(element.name()));
+    if (!element.hint().empty())
+        setHint(button, multiLine(element.hint()));
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedHeight(kRowHeight + 2);
-    const std::string name = element;
     QObject::connect(button, &QPushButton::clicked, button,
-                     [&mirror, name] { mirror.click(name); });
+                     [&mirror, &element] { mirror.click(element); });
     return button;
 }
 
-ClickLabel* clickLabel(Mirror& mirror, const char* element, QWidget* parent)
+ClickLabel* clickLabel(Mirror& mirror, const state::Element& element, QWidget* parent)
 {
     auto* label = new ClickLabel(parent);
-    label->setObjectName(QString::fromLatin1(element));
+    label->setObjectName(QString::fromStdString(element.name()));
+    label->setText(QString::fromStdString(element.caption()));
+    if (!element.hint().empty())
+        setHint(label, multiLine(element.hint()));
     label->setCursor(Qt::PointingHandCursor);
-    const std::string name = element;
-    QObject::connect(label, &ClickLabel::clicked, label, [&mirror, name] { mirror.click(name); });
+    QObject::connect(label, &ClickLabel::clicked, label, [&mirror, &element] { mirror.click(element); });
     return label;
 }
 

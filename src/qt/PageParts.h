@@ -34,11 +34,10 @@ QSize pageRoom(const QWidget* page);
 
 // A caption that never changes.
 QLabel* captionLabel(const char* text, QWidget* parent);
-// A button with a fixed caption that clicks the named element.
-QPushButton* commandButton(Mirror& mirror, const char* element, const char* caption,
-                           QWidget* parent);
-// A label that clicks the named element.
-ClickLabel* clickLabel(Mirror& mirror, const char* element, QWidget* parent);
+// A button that clicks the element, with the element's caption and hint.
+QPushButton* commandButton(Mirror& mirror, const state::Element& element, QWidget* parent);
+// A label that clicks the element, with the element's caption and hint.
+ClickLabel* clickLabel(Mirror& mirror, const state::Element& element, QWidget* parent);
 // Keeps a value label at least as wide as the sample, so its row stays put as the value changes;
 // the width follows the label's font.
 void reserveWidth(QLabel* label, const char* sample);

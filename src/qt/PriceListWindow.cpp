@@ -116,11 +116,12 @@ PriceListWindow::PriceListWindow(Mirror& mirror)
     }
     scroll->setWidget(rows);
 
-    auto* close = new QPushButton(QStringLiteral("Uzavřít"), this);
-    close->setObjectName(QStringLiteral("Button1"));
+    const state::Element& closing = s.priceList.closeButton;
+    auto* close = new QPushButton(QString::fromStdString(closing.caption()), this);
+    close->setObjectName(QString::fromStdString(std::string(state::splitWindowName(closing.name()).element)));
     close->setFixedSize(75, 25);
     column->addWidget(close, 0, Qt::AlignHCenter);
-    connect(close, &QPushButton::clicked, this, [this] { mirror_.click("TForm2.Button1"); });
+    connect(close, &QPushButton::clicked, this, [this, &closing] { mirror_.click(closing); });
 
     followElement(s.priceList.priceListWindow);
 }

@@ -12,31 +12,16 @@
 #include "qt/Fitting.h"
 #include "qt/Mirror.h"
 #include "qt/Widgets.h"
+#include "state/CommandState.h"
 #include "state/ClockState.h"
 #include "state/ViewState.h"
 
 namespace qtui {
 namespace {
 
-constexpr const char* kFactoryHint = "Zde můžete zvolit, co má pro vás \r\ntovárna udělat";
 constexpr const char* kSpeedHint =
     "Udává rychlost času: normální, \r\ndvojnásobné, pětinásobné\r\nnebo desetinásobné "
     "zrychlení\r\nnebo zastavení.";
-
-struct Action {
-    const char* name;
-    const char* caption;
-    const char* hint;
-};
-
-constexpr Action kActions[] = {
-    {"Button33", "Dov. z dolů(ruda)", "Odvážíte prvotřídní rudu."},
-    {"Button36", "Dov. z dolů(rašelina)", "Odvážíte rašelinu."},
-    {"Button40", "Dov. z dolů(voda)", "Odvážíte vodu."},
-    {"Button37", "Výv. z továrny(ne šperky)", kFactoryHint},
-    {"Button38", "Výv. z továrny(šperky)", kFactoryHint},
-    {"Button39", "Výv. z továrny(struska)", kFactoryHint},
-};
 
 // A strip button as wide and tall as its caption with a small margin, so that the strip
 // knows what its captions need.
@@ -52,9 +37,9 @@ public:
 };
 
 // The caption on two lines, broken before its parenthesis.
-QString twoLines(const char* caption)
+QString twoLines(const std::string& caption)
 {
-    QString text = QString::fromUtf8(caption);
+    QString text = QString::fromStdString(caption);
     text.replace(QLatin1Char('('), QStringLiteral("\n("));
     return text;
 }
@@ -63,30 +48,33 @@ QString twoLines(const char* caption)
 
 QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent), mirror_(mirror)
 {
-    setObjectName(QStringLiteral("Panel15"));
+    setObjectName(QString::fromStdString(mirror.state().view.quickPanel.name()));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
-    const auto addButton = [&](const char* name, const char* caption, const char* hint) {
-        auto* button = new StripButton(QString::fromUtf8(caption), this);
-        button->setObjectName(QString::fromLatin1(name));
+    const auto addButton = [&](const state::Element& element, const std::string& hint) {
+        auto* button = new StripButton(QString::fromStdString(element.caption()), this);
+        button->setObjectName(QString::fromStdString(element.name()));
         setHint(button, multiLine(hint));
         button->setFocusPolicy(Qt::NoFocus);
-        const std::string element = name;
-        connect(button, &QPushButton::clicked, this, [&mirror, element] { mirror.click(element); });
+        connect(button, &QPushButton::clicked, this, [&mirror, &element] { mirror.click(element); });
         button->installEventFilter(this);
         row->addWidget(button);
         return button;
     };
-    std::vector<QPushButton*> actions;
-    for (const Action& action : kActions)
-        actions.push_back(addButton(action.name, action.caption, action.hint));
     state::GameState& s = mirror.state();
-    bindButton(mirror, s.view.speedButton, addButton("Button41", "", kSpeedHint));
+    const state::CommandState& c = s.commands;
+    const std::vector<const state::Element*> haulModes{
+        &c.quickOreButton,      &c.quickPeatButton,      &c.quickWaterButton,
+        &c.quickProductsButton, &c.quickJewelleryButton, &c.quickSlagButton};
+    std::vector<QPushButton*> actions;
+    for (const state::Element* mode : haulModes)
+        actions.push_back(addButton(*mode, mode->hint()));
+    bindButton(mirror, s.view.speedButton, addButton(s.view.speedButton, kSpeedHint));
     bindButton(mirror, s.view.productionModeButton,
-               addButton("Button42", "", "Zde zvolíte typ výroby továrny"));
+               addButton(s.view.productionModeButton, "Zde zvolíte typ výroby továrny"));
 
     auto* warning = new PictureBox(this, PictureBox::Fit::Stretch);
     warning->setFixedSize(16, 16);
@@ -105,14 +93,14 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent), mirror
 
     // The captions on one line where there is room; on a narrower screen on two lines, in a
     // strip grown to hold them, and then in smaller fonts.
-    const auto form = [this, actions](int pixelSize, bool split) {
-        return [this, actions, pixelSize, split] {
+    const auto form = [this, actions, haulModes](int pixelSize, bool split) {
+        return [this, actions, haulModes, pixelSize, split] {
             QFont font;
             font.setPixelSize(pixelSize);
             setFont(font);
             for (std::size_t i = 0; i < actions.size(); ++i)
-                actions[i]->setText(split ? twoLines(kActions[i].caption)
-                                          : QString::fromUtf8(kActions[i].caption));
+                actions[i]->setText(split ? twoLines(haulModes[i]->caption())
+                                          : QString::fromStdString(haulModes[i]->caption()));
             const int lines = split ? 2 : 1;
             setFixedHeight(qMax(kHeight, lines * fontMetrics().lineSpacing() + 12));
         };

@@ -89,7 +89,7 @@ void addService(Mirror& mirror, QGridLayout* grid, int row, const char* name,
     bindLabel(mirror, price, amount);
     grid->addWidget(amount, row, 1);
     grid->addWidget(captionLabel(unit, page), row, 2);
-    QPushButton* buy = commandButton(mirror, button.name().c_str(), "", page);
+    QPushButton* buy = commandButton(mirror, button, page);
     fitWidthToText(buy, 26);
     bindButton(mirror, button, buy);
     grid->addWidget(buy, row, 3);
@@ -124,12 +124,12 @@ QGroupBox* messageFilter(Mirror& mirror, QWidget* page)
     row->addLayout(checks);
     row->addWidget(new TextLabel(multiLine(kOtherMessages), group), 0, Qt::AlignTop);
     auto* strip = new VerticalCaption(group);
-    strip->setObjectName(QStringLiteral("Label282"));
+    strip->setObjectName(QString::fromStdString(mirror.state().view.mailFilterStripCaption.name()));
     strip->setText(multiLine(kConfirmStrip).split(QLatin1Char('\n')).join(QLatin1Char(' ')));
     strip->setFixedWidth(16);
     strip->setCursor(Qt::PointingHandCursor);
     QObject::connect(strip, &VerticalCaption::clicked, strip,
-                     [&mirror] { mirror.click("Label282"); });
+                     [&mirror] { mirror.click(mirror.state().view.mailFilterStripCaption); });
     row->addWidget(strip);
     return group;
 }

@@ -99,7 +99,7 @@ void buildStocksPage(Mirror& mirror, QWidget* page)
     auto* all = new SettingCheckBox(page);
     all->setFocusPolicy(Qt::NoFocus);
     all->setFixedHeight(kRowHeight);
-    QObject::connect(all, &QCheckBox::clicked, all, [&mirror] { mirror.click("CheckBox3"); });
+    QObject::connect(all, &QCheckBox::clicked, all, [&mirror] { mirror.click(mirror.state().settings.stockViewAll); });
     bindCheckBox(mirror, s.settings.stockViewAll, all);
     choice->addWidget(all);
     choice->addWidget(radioGroup(mirror, s.settings.stockView, "RadioGroup3Click", page));

@@ -15,6 +15,7 @@
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
+#include "state/CommandState.h"
 #include "state/MessageState.h"
 #include "state/SettingsState.h"
 #include "state/ViewState.h"
@@ -282,17 +283,9 @@ void TabPanel::buildMessagesPage(QWidget* page)
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(2, 2, 2, 2);
     buttons->setSpacing(2);
-    const struct {
-        const char* element;
-        const char* caption;
-        const char* hint;
-    } commands[] = {
-        {"Panel10", "Smazat první", "Smaže první zprávu"},
-        {"Panel11", "Smazat vše", "Smaže všechny zprávy"},
-    };
-    for (const auto& command : commands) {
-        QPushButton* button = commandButton(mirror_, command.element, command.caption, page);
-        setHint(button, QString::fromUtf8(command.hint));
+    const state::CommandState& c = mirror_.state().commands;
+    for (const state::Element* command : {&c.deleteFirstNoticeButton, &c.deleteAllNoticesButton}) {
+        QPushButton* button = commandButton(mirror_, *command, page);
         fitWidthToText(button, 80);
         buttons->addWidget(button);
     }
@@ -309,23 +302,10 @@ void TabPanel::buildMenuPage(QWidget* page)
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(1);
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* hint;
-    } commands[] = {
-        {"Button12", "Konec šichty", "Po rozhodnutí o (ne)uložení ukončí celou aplikaci"},
-        {"Button22", "Načti", "Po rozhodnutí o (ne)uložení načte hru, kterou zvolíte"},
-        {"Button23", "Ulož", "uloží hru, kterou zvolíte"},
-    };
-    for (const auto& command : commands) {
-        auto* button = new QPushButton(QString::fromUtf8(command.caption), page);
-        button->setObjectName(QString::fromLatin1(command.name));
-        setHint(button, QString::fromUtf8(command.hint));
+    for (const state::Element* command :
+         {&s.commands.quitButton, &s.commands.loadButton, &s.commands.saveButton}) {
+        QPushButton* button = commandButton(mirror_, *command, page);
         button->setFixedSize(110, 22);
-        button->setFocusPolicy(Qt::NoFocus);
-        const std::string element = command.name;
-        connect(button, &QPushButton::clicked, this, [this, element] { mirror_.click(element); });
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
@@ -361,7 +341,7 @@ void TabPanel::buildMenuPage(QWidget* page)
     helpPanel->setObjectName(QString::fromStdString(s.view.helpPanel.name()));
     setHint(helpPanel, QStringLiteral("Zobrazí/skryje nápovědu"));
     helpPanel->setFixedWidth(18);
-    connect(helpPanel, &VerticalCaption::clicked, this, [this] { mirror_.click("Panel3"); });
+    connect(helpPanel, &VerticalCaption::clicked, this, [this] { mirror_.click(mirror_.state().view.helpPanel); });
     const state::Element& panelElement = s.view.helpPanel;
     mirror_.bind(panelElement, [helpPanel, &panelElement] {
         helpPanel->setText(QString::fromStdString(panelElement.caption()));

@@ -38,7 +38,7 @@ QLabel* amountLabel(Mirror& mirror, const state::Element& element, const char* s
 // A pay button: its caption is the element's value ("1" due, "0" paid, or the months owed).
 QPushButton* payButton(Mirror& mirror, const state::Element& element, QWidget* parent)
 {
-    QPushButton* button = commandButton(mirror, element.name().c_str(), "", parent);
+    QPushButton* button = commandButton(mirror, element, parent);
     fitWidthToText(button, 26);
     bindButton(mirror, element, button);
     return button;

@@ -13,6 +13,7 @@
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
+#include "state/CommandState.h"
 #include "state/FactoryState.h"
 #include "state/UpgradePriceState.h"
 #include "state/VehicleState.h"
@@ -101,7 +102,7 @@ Band band(Mirror& mirror, const state::Element& element, QWidget* page)
 // A trailer on offer: its element's caption is "1" while it can be bought and "0" once owned.
 QPushButton* offerButton(Mirror& mirror, const state::Element& offer, QWidget* parent)
 {
-    QPushButton* button = commandButton(mirror, offer.name().c_str(), "", parent);
+    QPushButton* button = commandButton(mirror, offer, parent);
     button->setFixedWidth(58);
     mirror.bind(offer, [&offer, button] {
         const bool onSale = offer.is("1");
@@ -117,7 +118,7 @@ QPushButton* offerButton(Mirror& mirror, const state::Element& offer, QWidget* p
 // The power stations: the caption of Button32 is how many can still be built.
 QPushButton* stationButton(Mirror& mirror, const state::Element& left, QWidget* parent)
 {
-    QPushButton* button = commandButton(mirror, left.name().c_str(), "", parent);
+    QPushButton* button = commandButton(mirror, left, parent);
     button->setFixedWidth(78);
     mirror.bind(left, [&left, button] {
         const bool onSale = !left.is("0");
@@ -149,10 +150,7 @@ QGroupBox* vehicleUpgrades(Mirror& mirror, QWidget* parent)
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
 
-    struct Purchase {
-        const char* element;
-        const char* caption;
-    };
+    using Purchase = const state::Element*;
     const struct {
         const char* caption;
         const state::Element& price;
@@ -161,11 +159,12 @@ QGroupBox* vehicleUpgrades(Mirror& mirror, QWidget* parent)
     } upgrades[] = {
         {"Kapacita:",
          s.upgradePrices.capacityUpgradePrice,
-         {{"Button6", "+1"}, {"Button8", "+5"}, {"Button9", "+10"}},
+         {&s.commands.capacityPlus1Button, &s.commands.capacityPlus5Button,
+          &s.commands.capacityPlus10Button},
          nullptr},
-        {"Rychlost:", s.upgradePrices.speedUpgradePrice, {{"Button3", "+"}}, nullptr},
-        {"Nový motor:", s.upgradePrices.newEnginePrice, {{"Button7", "+"}}, nullptr},
-        {"Nová nádrž:", s.upgradePrices.newTankPrice, {{"Button10", "+"}}, nullptr},
+        {"Rychlost:", s.upgradePrices.speedUpgradePrice, {&s.commands.speedUpgradeButton}, nullptr},
+        {"Nový motor:", s.upgradePrices.newEnginePrice, {&s.commands.newEngineButton}, nullptr},
+        {"Nová nádrž:", s.upgradePrices.newTankPrice, {&s.commands.newTankButton}, nullptr},
         {"Koupit cisternu:", s.upgradePrices.tankerPrice, {}, &s.vehicle.tankerOnOffer},
         {"Koupit\r\npancéřovaný vůz:", s.upgradePrices.armouredCarPrice, {}, &s.vehicle.armouredCarOnOffer},
     };
@@ -182,7 +181,7 @@ QGroupBox* vehicleUpgrades(Mirror& mirror, QWidget* parent)
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(1);
         for (const Purchase& purchase : upgrade.buttons) {
-            QPushButton* button = commandButton(mirror, purchase.element, purchase.caption, group);
+            QPushButton* button = commandButton(mirror, *purchase, group);
             fitWidthToText(button, kRowHeight + 2);
             buttons->addWidget(button);
         }

@@ -13,6 +13,7 @@
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
+#include "state/CommandState.h"
 #include "state/CargoState.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr const char* kHaulHint =
     "Zde můžete zvolit, zda odvážíte\r\n prvotřídní rudu, rašelinu nebo\r\nhotový produkt.";
-constexpr const char* kSavedSpeedHint =
-    "Sekundární rychlost vozidla(mezerník-vyvolá,tabulátor-nahradí)";
 
 GaugeBar* smallGauge(QWidget* parent)
 {
@@ -73,8 +72,8 @@ QVBoxLayout* speedColumn(Mirror& mirror, QWidget* group)
     column->setSpacing(1);
     QHBoxLayout* slider = addRow(column);
     slider->setSpacing(1);
-    QPushButton* slower = commandButton(mirror, "Button2", "-", group);
-    QPushButton* faster = commandButton(mirror, "Button1", "+", group);
+    QPushButton* slower = commandButton(mirror, s.commands.slowerButton, group);
+    QPushButton* faster = commandButton(mirror, s.commands.fasterButton, group);
     slower->setFixedWidth(kRowHeight + 2);
     faster->setFixedWidth(kRowHeight + 2);
     slider->addWidget(slower);
@@ -91,19 +90,16 @@ QVBoxLayout* speedColumn(Mirror& mirror, QWidget* group)
     // A click on any part of the saved speed stores the current speed. The number and its unit
     // read as one text, like the speed above.
     QHBoxLayout* saved = addRow(column);
-    ClickLabel* title = clickLabel(mirror, "Label57", group);
-    title->setText(QStringLiteral("Uložená rychlost:"));
-    ClickLabel* value = clickLabel(mirror, "Label58", group);
+    ClickLabel* title = clickLabel(mirror, s.commands.savedSpeedTitle, group);
+    ClickLabel* value = clickLabel(mirror, s.vehicle.savedSpeed, group);
     reserveWidth(value, "50");
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bindLabel(mirror, s.vehicle.savedSpeed, value);
-    ClickLabel* unit = clickLabel(mirror, "Label59", group);
-    unit->setText(QStringLiteral("\\ 1Kliknutí"));
+    ClickLabel* unit = clickLabel(mirror, s.commands.savedSpeedUnit, group);
     saved->setSpacing(0);
-    for (ClickLabel* label : {title, value, unit}) {
-        setHint(label, QString::fromUtf8(kSavedSpeedHint));
+    setHint(value, multiLine(s.commands.savedSpeedTitle.hint()));
+    for (ClickLabel* label : {title, value, unit})
         saved->addWidget(label);
-    }
     saved->insertSpacing(1, 3);
     saved->addStretch(1);
     return column;
@@ -159,7 +155,7 @@ QGridLayout* cargoColumn(Mirror& mirror, QWidget* group)
     auto* load = new TextLabel(group);
     reserveWidth(load, "100\\100Litrů");
     bindLabel(mirror, s.view.cargoText, load);
-    ClickLabel* trailer = clickLabel(mirror, "Label233", group);
+    ClickLabel* trailer = clickLabel(mirror, s.vehicle.trailerType, group);
     emphasise(trailer, Emphasis::Underline);
     bindLabel(mirror, s.vehicle.trailerType, trailer);
     const struct {
@@ -250,7 +246,7 @@ QGroupBox* trailerGroup(Mirror& mirror, QWidget* page)
     back->setFocusPolicy(Qt::NoFocus);
     back->setFixedHeight(kRowHeight - 2);
     bindButton(mirror, s.view.trailerViewBack, back);
-    QObject::connect(back, &QPushButton::clicked, back, [&mirror] { mirror.click("Panel14"); });
+    QObject::connect(back, &QPushButton::clicked, back, [&mirror] { mirror.click(mirror.state().view.trailerViewBack); });
     type->addWidget(back);
     type->addStretch(1);
     columns->addLayout(type);

@@ -4,6 +4,7 @@
 #include "state/BalloonState.h"
 #include "state/CargoState.h"
 #include "state/CheatState.h"
+#include "state/CommandState.h"
 #include "state/ClockState.h"
 #include "state/ExportState.h"
 #include "state/FactoryState.h"

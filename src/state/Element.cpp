@@ -7,9 +7,10 @@
 
 namespace state {
 
-Element::Element(ElementList& list, std::string name, std::string caption)
+Element::Element(ElementList& list, std::string name, std::string caption, std::string hint)
     : name_(std::move(name))
     , caption_(std::move(caption))
+    , hint_(std::move(hint))
 {
     list.add(this);
 }

@@ -16,7 +16,7 @@ class ElementList;
 // visibility, a position and a size. Every change bumps the revision, which the front end watches.
 class Element {
 public:
-    Element(ElementList& list, std::string name, std::string caption = {});
+    Element(ElementList& list, std::string name, std::string caption = {}, std::string hint = {});
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
     virtual ~Element() = default;
@@ -25,6 +25,8 @@ public:
     std::uint32_t revision() const { return revision_; }
 
     const std::string& caption() const { return caption_; }
+    // The hint shown while the mouse rests on the element; fixed for the element's life.
+    const std::string& hint() const { return hint_; }
     void setCaption(const std::string& text);
 
     // The caption read as a whole number; throws ConversionError when it is not one.
@@ -60,6 +62,7 @@ private:
     std::string name_;
     std::uint32_t revision_ = 0;
     std::string caption_;
+    std::string hint_;
     Colour fontColour_ = kBlack;
     bool visible_ = true;
     bool enabled_ = true;

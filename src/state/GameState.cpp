@@ -9,65 +9,20 @@
 
 namespace state {
 
+// The groups are members of one object, created in the order of their list.
 struct GameState::Groups {
-    explicit Groups(ValueTable& table)
-        : clock(table)
-        , vehicle(table)
-        , cargo(table)
-        , mines(table)
-        , factory(table)
-        , exports(table)
-        , upgradePrices(table)
-        , finance(table)
-        , statement(table)
-        , services(table)
-        , settings(table)
-        , messages(table)
-        , view(table)
-        , priceList(table)
-        , stocks(table)
-        , cheats(table)
-        , balloon(table)
-    {
-    }
-    ClockState clock;
-    VehicleState vehicle;
-    CargoState cargo;
-    MineState mines;
-    FactoryState factory;
-    ExportState exports;
-    UpgradePriceState upgradePrices;
-    FinanceState finance;
-    StatementState statement;
-    ServiceState services;
-    SettingsState settings;
-    MessageState messages;
-    ViewState view;
-    PriceListState priceList;
-    StocksViewState stocks;
-    CheatState cheats;
-    BalloonState balloon;
+    explicit Groups(ValueTable& values) : table(values) {}
+    ValueTable& table;
+#define STATE_GROUP_ROW(Type, member) Type member{table};
+#include "state/table/Groups.def"
+#undef STATE_GROUP_ROW
 };
 
 GameState::GameState()
     : groups_(std::make_unique<Groups>(table_))
-    , clock(groups_->clock)
-    , vehicle(groups_->vehicle)
-    , cargo(groups_->cargo)
-    , mines(groups_->mines)
-    , factory(groups_->factory)
-    , exports(groups_->exports)
-    , upgradePrices(groups_->upgradePrices)
-    , finance(groups_->finance)
-    , statement(groups_->statement)
-    , services(groups_->services)
-    , settings(groups_->settings)
-    , messages(groups_->messages)
-    , view(groups_->view)
-    , priceList(groups_->priceList)
-    , stocks(groups_->stocks)
-    , cheats(groups_->cheats)
-    , balloon(groups_->balloon)
+#define STATE_GROUP_ROW(Type, member) , member(groups_->member)
+#include "state/table/Groups.def"
+#undef STATE_GROUP_ROW
 {
     for (const NamedValue& value : table_.values)
         if (value.element || value.number || value.text)
@@ -98,7 +53,8 @@ GameState::GameState()
     balloon.balloonShape.setPosition(BalloonPosition::BottomLeft);
     // The price fields are read-only until the cheat window unlocks them.
     for (Element* field : priceListElements.all())
-        field->setEnabled(field == &priceList.priceListWindow || field == &priceList.mainWindow);
+        field->setEnabled(field == &priceList.priceListWindow || field == &priceList.mainWindow ||
+                          field == &priceList.closeButton);
     view.positionsText.setLines({
         "Zlatý důl    : Osa X : 120    Osa Y : 80",
         "Stříbrný důl : Osa X : 672    Osa Y : 80",

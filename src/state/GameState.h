@@ -12,23 +12,9 @@ namespace state {
 
 // The groups of the game state; each is declared by its own file under state/table/, so that a
 // new value rebuilds only the code that uses its group.
-struct ClockState;
-struct VehicleState;
-struct CargoState;
-struct MineState;
-struct FactoryState;
-struct ExportState;
-struct UpgradePriceState;
-struct FinanceState;
-struct StatementState;
-struct ServiceState;
-struct SettingsState;
-struct MessageState;
-struct ViewState;
-struct PriceListState;
-struct StocksViewState;
-struct CheatState;
-struct BalloonState;
+#define STATE_GROUP_ROW(Type, member) struct Type;
+#include "state/table/Groups.def"
+#undef STATE_GROUP_ROW
 
 // The elements of one window, under the window's class name.
 struct Window {
@@ -72,23 +58,9 @@ private:
     std::unique_ptr<Groups> groups_;
 
 public:
-    ClockState& clock;
-    VehicleState& vehicle;
-    CargoState& cargo;
-    MineState& mines;
-    FactoryState& factory;
-    ExportState& exports;
-    UpgradePriceState& upgradePrices;
-    FinanceState& finance;
-    StatementState& statement;
-    ServiceState& services;
-    SettingsState& settings;
-    MessageState& messages;
-    ViewState& view;
-    PriceListState& priceList;
-    StocksViewState& stocks;
-    CheatState& cheats;
-    BalloonState& balloon;
+#define STATE_GROUP_ROW(Type, member) Type& member;
+#include "state/table/Groups.def"
+#undef STATE_GROUP_ROW
 };
 
 }  // namespace state

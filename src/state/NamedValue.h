@@ -35,13 +35,13 @@ enum class Attr {
 };
 
 // Which part of a value a saved-game line holds: gauges keep their maximum and fill colour too.
-enum class Field { Value, Max, Colour };
+enum class Field { Value, Max, FillColour };
 
 // How a saved-game line is written.
 enum class Encoding {
     Decimal,       // a whole number
     Text,          // the text as it is
-    Colour,        // a colour value as a whole number
+    ColourNumber,  // a colour value as a whole number
     YesNo,         // "A" or "N"
     YesNoSystem,   // "A" blue, "N" black, "S" any other colour
     ElementIndex,  // the index of an element in the element list, or empty

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Registry.h"
+#include "state/CheatState.h"
 
 namespace ui {
 
@@ -39,36 +40,36 @@ void Button22Click(core::Game& game);  // the calendar at 29 December
 void Button23Click(core::Game& game);  // the calendar at the 29th of the month
 void Button1Click(core::Game& game);   // "Opustit podvodníka": back to the main window
 
+// A button of the cheat window: its element, with the caption, and what it does.
 struct Button {
     std::string_view element;
-    std::string_view caption;
     core::Routine routine;
 };
 
 // The column of buttons from the top, then the button below it.
 inline constexpr std::array<Button, 22> kButtons{{
-    {"TForm3.Button2", "+1000 Kč", Button2Click},
-    {"TForm3.Button3", "Rychlost na nejvyšší možnou", Button3Click},
-    {"TForm3.Button4", "Přidej do technického stavu(+1000)", Button4Click},
-    {"TForm3.Button5", "Přidej do nádrže(+1000)", Button5Click},
-    {"TForm3.Button6", "Kup všechny doly", Button6Click},
-    {"TForm3.Button7", "Odblokuj ceník", Button7Click},
-    {"TForm3.Button8", "Vylepši nádrž a motor", Button8Click},
-    {"TForm3.Button9", "+100 tun zlata", Button9Click},
-    {"TForm3.Button10", "+100 tun stříbra", Button10Click},
-    {"TForm3.Button11", "+100 tun bauxitu", Button11Click},
-    {"TForm3.Button12", "+100 tun železa", Button12Click},
-    {"TForm3.Button20", "+100 tun uhlí", Button20Click},
-    {"TForm3.Button13", "Kup vodovodní přípojku", Button13Click},
-    {"TForm3.Button14", "50 Litrů vody do vodního vrtu", Button14Click},
-    {"TForm3.Button16", "Kup elektrickou přípojku", Button16Click},
-    {"TForm3.Button17", "Padělej záznam o vývozu", Button17Click},
-    {"TForm3.Button18", "Maximalizuj kapacitu", Button18Click},
-    {"TForm3.Button21", "Zbav mě poplatků", Button21Click},
-    {"TForm3.Button19", "Zbav mě daní", Button19Click},
-    {"TForm3.Button22", "Konec roku", Button22Click},
-    {"TForm3.Button23", "Konec měsíce", Button23Click},
-    {"TForm3.Button1", "Opustit podvodníka", Button1Click},
+    {state::name::cheatMoneyButton, Button2Click},
+    {state::name::cheatTopSpeedButton, Button3Click},
+    {state::name::cheatTechnicalButton, Button4Click},
+    {state::name::cheatFuelButton, Button5Click},
+    {state::name::cheatAllMinesButton, Button6Click},
+    {state::name::cheatUnlockPricesButton, Button7Click},
+    {state::name::cheatTankEngineButton, Button8Click},
+    {state::name::cheatGoldButton, Button9Click},
+    {state::name::cheatSilverButton, Button10Click},
+    {state::name::cheatBauxiteButton, Button11Click},
+    {state::name::cheatIronButton, Button12Click},
+    {state::name::cheatCoalButton, Button20Click},
+    {state::name::cheatWaterConnectionButton, Button13Click},
+    {state::name::cheatWellButton, Button14Click},
+    {state::name::cheatElectricityButton, Button16Click},
+    {state::name::cheatExportsButton, Button17Click},
+    {state::name::capacityButton, Button18Click},
+    {state::name::cheatFeesButton, Button21Click},
+    {state::name::cheatTaxesButton, Button19Click},
+    {state::name::cheatYearEndButton, Button22Click},
+    {state::name::cheatMonthEndButton, Button23Click},
+    {state::name::cheatLeaveButton, Button1Click},
 }};
 
 }  // namespace cheats

@@ -10,6 +10,11 @@
 #include "ui/PriceList.h"
 #include "ui/Settings.h"
 #include "ui/Tabs.h"
+#include "state/BalloonState.h"
+#include "state/CommandState.h"
+#include "state/PriceListState.h"
+#include "state/SettingsState.h"
+#include "state/ViewState.h"
 
 namespace ui {
 namespace {
@@ -31,22 +36,22 @@ constexpr auto tabBindings(std::string_view TabInfo::*name, std::index_sequence<
 }
 
 constexpr std::array kOtherClicks{
-    Binding{"Panel3", Panel3Click},
-    Binding{"Button13", Button13Click},
-    Binding{"TForm4.Memo1", Memo1Click},
-    Binding{"Button5", Button5Click},
-    Binding{"TForm2.Button1", closePriceList},
-    Binding{"CheckBox1", Zapsysbublmen1Click},
-    Binding{"CheckBox2", Zvukmen1Click},
-    Binding{"CheckBox4", Panrychakmen1Click},
-    Binding{"CheckBox8", Zobpouikkaretmen1Click},
-    Binding{"CheckBox3", Vezassur1Click},
-    Binding{"Panel10", Panel9Click},
-    Binding{"Panel11", Panel10Click},
-    Binding{"Panel7", Panel7Click},
-    Binding{"Panel17", Panel17Click},
-    Binding{"Button34", Button34Click},
-    Binding{"Button35", Button35Click},
+    Binding{state::name::helpPanel, Panel3Click},
+    Binding{state::name::cheatButton, Button13Click},
+    Binding{state::name::balloonText, Memo1Click},
+    Binding{state::name::priceListButton, Button5Click},
+    Binding{state::name::closeButton, closePriceList},
+    Binding{state::name::balloonHelpOn, Zapsysbublmen1Click},
+    Binding{state::name::soundsOn, Zvukmen1Click},
+    Binding{state::name::quickPanelOn, Panrychakmen1Click},
+    Binding{state::name::tabIconsOnly, Zobpouikkaretmen1Click},
+    Binding{state::name::stockViewAll, Vezassur1Click},
+    Binding{state::name::deleteFirstNoticeButton, Panel9Click},
+    Binding{state::name::deleteAllNoticesButton, Panel10Click},
+    Binding{state::name::productionModePanel, Panel7Click},
+    Binding{state::name::outputSelectionPanel, Panel17Click},
+    Binding{state::name::performanceNextButton, Button34Click},
+    Binding{state::name::performanceBackButton, Button35Click},
 };
 
 constexpr std::array kOtherKeys{
@@ -63,22 +68,22 @@ constexpr std::array kOtherKeys{
 
 // Moving the mouse over the map opens and closes the factory's panels.
 constexpr std::array kHovers{
-    Binding{"Image1", Image1Hover},        Binding{"ScrollBox1", mapBackgroundHover},
-    Binding{"Image0", mapBackgroundHover}, Binding{"Image10", Image10Hover},
-    Binding{"Image11", Image11Hover},      Binding{"Panel5", factoryPanelHover},
-    Binding{"Panel7", innerPanelHover},    Binding{"Panel17", innerPanelHover},
-    Binding{"Image6", factoryPanelHover},  Binding{"Image7", factoryPanelHover},
-    Binding{"Image8", factoryPanelHover},
+    Binding{state::name::factoryPicture, Image1Hover},        Binding{state::name::mapScroll, mapBackgroundHover},
+    Binding{state::name::mapBackground, mapBackgroundHover}, Binding{state::name::productionModePicture, Image10Hover},
+    Binding{state::name::outputSelectionPicture, Image11Hover},      Binding{state::name::factoryPanel, factoryPanelHover},
+    Binding{state::name::productionModePanel, innerPanelHover},    Binding{state::name::outputSelectionPanel, innerPanelHover},
+    Binding{state::name::factoryElectricityPicture, factoryPanelHover},  Binding{state::name::factoryWaterPicture, factoryPanelHover},
+    Binding{state::name::factoryArrowPicture, factoryPanelHover},
 };
 
 // A double click on the balloon ends the tour.
 constexpr std::array kDoubleClicks{
-    Binding{"TForm4.Memo1", Memo1DblClick},
+    Binding{state::name::balloonText, Memo1DblClick},
 };
 
 // A right click on the tab strip collapses the tab panel to its row of tabs.
 constexpr std::array kRightClicks{
-    Binding{"PageControl1", collapseTabs},
+    Binding{state::name::pageControl, collapseTabs},
 };
 
 // The buttons of the cheat window.

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "state/ViewState.h"
+
 namespace core {
 class Game;
 }
@@ -34,17 +36,17 @@ struct TabInfo {
 };
 
 inline constexpr std::array<TabInfo, kTabCount> kTabs{{
-    {"TabSheet1", "0", ""},
-    {"TabSheet2", "1", ""},
-    {"TabSheet3", "2", ""},
-    {"TabSheet4", "3", ""},
-    {"TabSheet5", "6", ""},
-    {"TabSheet6", "7", "Bankovní výkaz za 4 roky"},
-    {"TabSheet7", "8", ""},
-    {"TabSheet9", "9", ""},
-    {"TabSheet8", "F9", "Stránka služeb, které zjednodušují činnost společnosti."},
-    {"TabSheet10", "F10", ""},
-    {"TabSheet11", "", ""},
+    {state::name::vehicleTab, "0", ""},
+    {state::name::stocksTab, "1", ""},
+    {state::name::exportTab, "2", ""},
+    {state::name::upgradesTab, "3", ""},
+    {state::name::taxesTab, "6", ""},
+    {state::name::statementTab, "7", "Bankovní výkaz za 4 roky"},
+    {state::name::informationTab, "8", ""},
+    {state::name::messagesTab, "9", ""},
+    {state::name::servicesTab, "F9", "Stránka služeb, které zjednodušují činnost společnosti."},
+    {state::name::menuTab, "F10", ""},
+    {state::name::chanceTab, "", ""},
 }};
 static_assert(kTabs.size() == kTabCount);
 

@@ -7,6 +7,10 @@
 #include "vehicle/QuickPanel.h"
 #include "vehicle/Trailers.h"
 #include "vehicle/Upgrades.h"
+#include "state/CommandState.h"
+#include "state/FactoryState.h"
+#include "state/VehicleState.h"
+#include "state/ViewState.h"
 
 namespace vehicle {
 namespace {
@@ -16,17 +20,17 @@ using core::Task;
 using core::TaskStep;
 
 constexpr std::array kClicks{
-    Binding{"Button4", Button4Click},     Binding{"Button3", Button3Click},
-    Binding{"Button6", Button6Click},     Binding{"Button7", Button7Click},
-    Binding{"Button8", Button8Click},     Binding{"Button9", Button9Click},
-    Binding{"Button10", Button10Click},   Binding{"Button24", Button24Click},
-    Binding{"Button31", Button31Click},   Binding{"Label233", Label233Click},
-    Binding{"Panel14", Panel14Click},     Binding{"Button33", Button33Click},
-    Binding{"Button36", Button36Click},   Binding{"Button40", Button40Click},
-    Binding{"Button37", Button37Click},   Binding{"Button38", Button38Click},
-    Binding{"Button39", Button39Click},   Binding{"Button42", Button42Click},
-    Binding{"Label224", Label224Click},   Binding{"Button11", Button11Click},
-    Binding{"StatusBar1", Label224Click},
+    Binding{state::name::positionButton, Button4Click},     Binding{state::name::speedUpgradeButton, Button3Click},
+    Binding{state::name::capacityPlus1Button, Button6Click},     Binding{state::name::newEngineButton, Button7Click},
+    Binding{state::name::capacityPlus5Button, Button8Click},     Binding{state::name::capacityPlus10Button, Button9Click},
+    Binding{state::name::newTankButton, Button10Click},   Binding{state::name::tankerOnOffer, Button24Click},
+    Binding{state::name::armouredCarOnOffer, Button31Click},   Binding{state::name::trailerType, Label233Click},
+    Binding{state::name::trailerViewBack, Panel14Click},     Binding{state::name::quickOreButton, Button33Click},
+    Binding{state::name::quickPeatButton, Button36Click},   Binding{state::name::quickWaterButton, Button40Click},
+    Binding{state::name::quickProductsButton, Button37Click},   Binding{state::name::quickJewelleryButton, Button38Click},
+    Binding{state::name::quickSlagButton, Button39Click},   Binding{state::name::productionModeButton, Button42Click},
+    Binding{state::name::factoryOutputSelection, Label224Click},   Binding{state::name::allPositionsButton, Button11Click},
+    Binding{state::name::statusBar, Label224Click},
 };
 
 constexpr std::array kKeys{

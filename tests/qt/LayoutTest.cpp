@@ -185,8 +185,8 @@ void LayoutTest::everyViewFits()
     s.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
     QTabWidget* tabs = s.window->tabs()->pageControl();
-    const auto key = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        return [&s, key, modifiers] { s.press(key, modifiers); };
+    const auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [&s, pressed, modifiers] { s.press(pressed, modifiers); };
     };
     const struct {
         const char* name;
@@ -354,13 +354,13 @@ void LayoutTest::everyViewFits()
     QVERIFY(QTest::qWaitForWindowExposed(balloon));
     for (int text = 0; balloon->isVisible(); ++text) {
         QTest::qWait(10);
-        const QString view = QStringLiteral("Bublina %1").arg(text + 1);
-        checkOnScreen(balloon, screen, view, faults);
-        faults << faultsOf(balloon, view);
+        const QString stage = QStringLiteral("Bublina %1").arg(text + 1);
+        checkOnScreen(balloon, screen, stage, faults);
+        faults << faultsOf(balloon, stage);
         if (!(QRegion(balloon->text()->geometry()) - balloon->body()->mask()).isEmpty())
-            faults << view + QStringLiteral(": text outside the balloon");
+            faults << stage + QStringLiteral(": text outside the balloon");
         if (!shots.isEmpty())
-            balloon->grab().save(prefix + view + QStringLiteral(".png"));
+            balloon->grab().save(prefix + stage + QStringLiteral(".png"));
         QTest::mouseClick(balloon->text()->viewport(), Qt::LeftButton);
         QVERIFY(text < 11);
     }

@@ -145,11 +145,11 @@ TEST(StateTable, SaveLinesCoverEveryLineOnce)
             EXPECT_EQ(holds.substr(0, holds.find_first_of(" :")), row.value) << line;
         }
         EXPECT_EQ(holds.find("maximum") != std::string::npos, row.field == Field::Max) << line;
-        EXPECT_EQ(holds.find("fill colour") != std::string::npos, row.field == Field::Colour)
+        EXPECT_EQ(holds.find("fill colour") != std::string::npos, row.field == Field::FillColour)
             << line;
         const bool decimal = written.starts_with("decimal integer");
         const bool yesNo = written.find("\"N\"") != std::string::npos;
-        EXPECT_EQ(decimal, row.encoding == Encoding::Decimal || row.encoding == Encoding::Colour ||
+        EXPECT_EQ(decimal, row.encoding == Encoding::Decimal || row.encoding == Encoding::ColourNumber ||
                                row.encoding == Encoding::ElementIndex)
             << line;
         EXPECT_EQ(yesNo, row.encoding == Encoding::YesNo || row.encoding == Encoding::YesNoSystem)

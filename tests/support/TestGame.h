@@ -2,11 +2,26 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
 #include "core/Game.h"
 #include "core/ScriptedHost.h"
+#include "state/Element.h"
+
+namespace state {
+
+// Prints a memo's lines in a failed assertion as the lines they are.
+inline void PrintTo(const Lines& lines, std::ostream* out)
+{
+    *out << '{';
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        *out << (i > 0 ? ", \"" : "\"") << lines[i] << '"';
+    *out << '}';
+}
+
+}  // namespace state
 
 namespace testing_support {
 

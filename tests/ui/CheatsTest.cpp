@@ -195,7 +195,8 @@ TEST(Cheats, UnlockedPriceList)
     cheat(t, "Button7");
     int editable = 0;
     for (state::Element* field : t.state().priceListElements.all())
-        editable += field->enabled() && field != &p.priceListWindow && field != &p.mainWindow;
+        editable += field->enabled() && field != &p.priceListWindow && field != &p.mainWindow &&
+                    field != &p.closeButton;
     EXPECT_EQ(editable, 11);
     EXPECT_FALSE(p.peatPercent.enabled());
     EXPECT_TRUE(ui::setPrice(t.game(), p.waterPrice, "5"));

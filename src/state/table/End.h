@@ -1,7 +1,8 @@
-// Undoes Members.h and Register.h after a state table file.
+// Undoes Members.h, Register.h or Names.h after a state table file.
 #undef STATE_UNPAREN
 #undef L
 #undef STATE_ENTRY
+#undef STATE_NAME
 #undef STATE_ELEMENT
 #undef STATE_VALUE
 #undef STATE_CAPTION

@@ -1,8 +1,23 @@
 // A group of the game state, built from one state table file. The including header defines
 // STATE_GROUP (the struct's name), STATE_ROWS (the table file) and, for another window than the
 // main one, STATE_ELEMENT_LIST. No include guard: each group header includes it once.
+//
+// Each row declares one value or element of the game, once. A row is one of
+//   STATE_ELEMENT(Type, member, "ElementName", constructor arguments...)
+//   STATE_VALUE(Name, member, Attribute, "new game", "limit", (saved-game lines))
+//   STATE_CAPTION(Name, member, "ElementName", "new game", "limit", (saved-game lines))
+//   STATE_GAUGE(Name, member, "ElementName", "new game", maximum, colour, (saved-game lines))
+//   STATE_INT(Name, member, "new game", "limit", (saved-game lines))
+//   STATE_TEXT(Name, member, "new game", (saved-game lines))
+//   STATE_REF(Name, member, Type, initial target, (saved-game lines))
+//   STATE_FILE_ONLY(Name, (saved-game lines))
+// A saved-game line is L(line, Value|Max|FillColour, encoding).
+// The encodings are those of state/NamedValue.h; state/table/Register.h turns the rows into the
+// value table, state/table/Members.h into the group's members and state/table/Names.h into the
+// names of its elements.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "state/Colour.h"
 #include "state/NamedValue.h"
@@ -27,6 +42,13 @@ struct STATE_GROUP {
 #include STATE_ROWS
 #include "state/table/End.h"
 };
+
+// The group's element names: state::name::truckLoad is "Gauge2".
+namespace name {
+#include "state/table/Names.h"
+#include STATE_ROWS
+#include "state/table/End.h"
+}  // namespace name
 
 }  // namespace state
 
