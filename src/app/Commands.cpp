@@ -14,45 +14,49 @@
 namespace app {
 namespace {
 
-using Table = std::span<const core::Binding> core::Registrations::*;
+template <typename Entry>
+using Table = std::span<const Entry> core::Registrations::*;
 
 // The pause menu has a single item.
 constexpr std::array kPauseMenu{
     core::Binding{"P", Pauza1Click},
 };
 
-Routine findIn(std::span<const core::Binding> table, std::string_view name)
+template <typename Entry>
+auto findIn(std::span<const Entry> table, std::string_view name) -> decltype(Entry::routine)
 {
-    for (const core::Binding& binding : table)
-        if (binding.name == name && !name.empty())
-            return binding.routine;
+    for (const Entry& entry : table)
+        if (entry.name == name && !name.empty())
+            return entry.routine;
     return nullptr;
 }
 
-Routine find(Table which, std::string_view name)
+template <typename Entry>
+auto find(Table<Entry> which, std::string_view name) -> decltype(Entry::routine)
 {
     for (const core::Registrations* table : subsystemTables())
-        if (const Routine routine = findIn(table->*which, name))
+        if (const auto routine = findIn(table->*which, name))
             return routine;
     return nullptr;
 }
 
 // An element of another window is listed with its window's prefix; a plain name finds it too
 // when no table has an element of that name on the main window.
-Routine findElementRoutine(Table which, std::string_view name)
+template <typename Entry>
+auto findElementRoutine(Table<Entry> which, std::string_view name) -> decltype(Entry::routine)
 {
     const state::WindowName qualified = state::splitWindowName(name);
     if (qualified.window == state::kMainWindow)
         name = qualified.element;
-    if (const Routine routine = find(which, name))
+    if (const auto routine = find(which, name))
         return routine;
     if (!qualified.window.empty())
         return nullptr;
     for (const core::Registrations* table : subsystemTables())
-        for (const core::Binding& binding : table->*which) {
-            const state::WindowName listed = state::splitWindowName(binding.name);
+        for (const Entry& entry : table->*which) {
+            const state::WindowName listed = state::splitWindowName(entry.name);
             if (!listed.window.empty() && listed.element == name)
-                return binding.routine;
+                return entry.routine;
         }
     return nullptr;
 }
@@ -70,8 +74,8 @@ std::span<const core::Registrations* const> subsystemTables()
 Routine keyCommand(const Game& game, std::string_view key)
 {
     switch (game.menu) {
-    case core::Menu::Main: return find(&core::Registrations::keys, key);
-    case core::Menu::Pause: return findIn(kPauseMenu, key);
+    case core::Menu::Main: return find<core::Binding>(&core::Registrations::keys, key);
+    case core::Menu::Pause: return findIn<core::Binding>(kPauseMenu, key);
     case core::Menu::None: return nullptr;
     }
     return nullptr;
@@ -79,22 +83,27 @@ Routine keyCommand(const Game& game, std::string_view key)
 
 Routine clickRoutine(std::string_view element)
 {
-    return findElementRoutine(&core::Registrations::clicks, element);
+    return findElementRoutine<core::Binding>(&core::Registrations::clicks, element);
 }
 
 Routine doubleClickRoutine(std::string_view element)
 {
-    return findElementRoutine(&core::Registrations::doubleClicks, element);
+    return findElementRoutine<core::Binding>(&core::Registrations::doubleClicks, element);
 }
 
 Routine rightClickRoutine(std::string_view element)
 {
-    return findElementRoutine(&core::Registrations::rightClicks, element);
+    return findElementRoutine<core::Binding>(&core::Registrations::rightClicks, element);
 }
 
 Routine hoverRoutine(std::string_view element)
 {
-    return findElementRoutine(&core::Registrations::hovers, element);
+    return findElementRoutine<core::Binding>(&core::Registrations::hovers, element);
+}
+
+core::ChangeRoutine changeRoutine(std::string_view element)
+{
+    return findElementRoutine<core::Change>(&core::Registrations::changes, element);
 }
 
 }  // namespace app

@@ -22,5 +22,7 @@ Routine clickRoutine(std::string_view element);
 Routine doubleClickRoutine(std::string_view element);
 Routine rightClickRoutine(std::string_view element);
 Routine hoverRoutine(std::string_view element);
+// The routine that a new value of the named element runs; nullptr when it takes none.
+core::ChangeRoutine changeRoutine(std::string_view element);
 
 }  // namespace app

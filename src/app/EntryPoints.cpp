@@ -1,3 +1,4 @@
+#include "app/EntryPoints.h"
 
 #include "app/Closing.h"
 #include "app/Commands.h"
@@ -51,6 +52,15 @@ bool rightClickElement(Game& game, std::string_view element)
 bool hoverElement(Game& game, std::string_view element)
 {
     return runCommand(game, "hover", hoverRoutine(element));
+}
+
+bool changeElement(Game& game, std::string_view element, const std::string& value)
+{
+    const core::ChangeRoutine routine = changeRoutine(element);
+    if (!routine)
+        return false;
+    game.run("change", [&] { routine(game, value); });
+    return true;
 }
 
 void requestClose(Game& game)

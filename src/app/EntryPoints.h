@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace core {
@@ -20,6 +21,8 @@ bool clickElement(core::Game& game, std::string_view element);
 bool doubleClickElement(core::Game& game, std::string_view element);
 bool rightClickElement(core::Game& game, std::string_view element);  // the right mouse button
 bool hoverElement(core::Game& game, std::string_view element);       // the mouse moves over it
+// A new value of a slider, an edit or a radio group, as text, runs the element's change routine.
+bool changeElement(core::Game& game, std::string_view element, const std::string& value);
 void requestClose(core::Game& game);  // the window's close button or "Konec šichty"
 
 }  // namespace app

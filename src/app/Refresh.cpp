@@ -115,24 +115,6 @@ void showCargoAndCounters(Game& game)
     s.view.fineCounterText.setNum(s.vehicle.fineMoveCounter);
 }
 
-void carryEcoBonus(Game& game)
-{
-    state::GameState& s = game.state();
-    if (s.finance.ecoBonusHaler.num() >= 100) {
-        s.finance.ecoBonusHaler.addNum(-100);
-        s.finance.ecoBonusKc.addNum(1);
-    }
-}
-
-void emptyNoStore(Game& game) { game.state().cargo.noStore.setValue(0); }
-
-void clearEmptyCargo(Game& game)
-{
-    state::GameState& s = game.state();
-    if (s.cargo.truckLoad.colour() == state::kBlack)
-        s.cargo.truckLoad.setValue(0);
-}
-
 void showSpeedAndGauges(Game& game)
 {
     state::GameState& s = game.state();

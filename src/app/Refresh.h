@@ -15,9 +15,6 @@ void showCargoAndStatement(Game& game);  // Tim6: status bar, load text, stateme
 void showFactoryPictures(Game& game);    // Tim6: water and electricity of the factory
 void showMoneyMirrors(Game& game);       // Tim6: the "Peníze:" labels on other tabs
 void showCargoAndCounters(Game& game);   // Tim1: empty-load reset (state), counters, messages
-void carryEcoBonus(Game& game);          // Tim1: 100 haléřů make one koruna (state)
-void emptyNoStore(Game& game);           // Tim1: the placeholder store holds nothing (state)
-void clearEmptyCargo(Game& game);        // Tim1: a load of no colour is no load (state)
 void showSpeedAndGauges(Game& game);     // Tim5: speed button, truck gauges, low-state warning
 void showCaptions(Game& game);           // Tim2: stock captions, date, production, eco group
 void showTruckPicture(Game& game);       // Tim9: empty, partly loaded or full truck

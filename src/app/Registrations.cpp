@@ -4,7 +4,6 @@
 
 #include "app/Banner.h"
 #include "app/Closing.h"
-#include "app/DrivingSpeed.h"
 #include "app/Refresh.h"
 #include "app/Speed.h"
 #include "core/GameSpeed.h"
@@ -24,18 +23,9 @@ constexpr std::array kClicks{
     Binding{state::name::quitButton, Button12Click},       Binding{state::name::loadButton, Button22Click},
     Binding{state::name::saveButton, Button23Click},       Binding{state::name::bannerText, Label285Click},
     Binding{state::name::timeSpeed, core::Label240Click}, Binding{state::name::speedButton, core::Label240Click},
-    Binding{state::name::fasterButton, Button1Click},         Binding{state::name::slowerButton, Button2Click},
-    Binding{state::name::savedSpeedTitle, Ulorychlost1Click},    Binding{state::name::savedSpeed, Ulorychlost1Click},
-    Binding{state::name::savedSpeedUnit, Ulorychlost1Click},
 };
 
 constexpr std::array kKeys{
-    Binding{"Insert", Button1Click},
-    Binding{"Delete", Button2Click},
-    Binding{"Home", all1Click},
-    Binding{"End", all2Click},
-    Binding{"Space", Uloenrychlost1Click},
-    Binding{"Tab", Ulorychlost1Click},
     Binding{"P", Pauza1Click},
 };
 
@@ -48,8 +38,7 @@ constexpr std::array kDoubleClicks{
 constexpr std::array kSteps{
     TaskStep{Task::Tim6, 1, showTrailerCapacity},  TaskStep{Task::Tim6, 3, showCargoAndStatement},
     TaskStep{Task::Tim6, 6, showFactoryPictures},  TaskStep{Task::Tim6, 8, showMoneyMirrors},
-    TaskStep{Task::Tim1, 1, showCargoAndCounters}, TaskStep{Task::Tim1, 11, carryEcoBonus},
-    TaskStep{Task::Tim1, 12, emptyNoStore},        TaskStep{Task::Tim1, 13, clearEmptyCargo},
+    TaskStep{Task::Tim1, 1, showCargoAndCounters},
     TaskStep{Task::Tim5, 1, showSpeedAndGauges},   TaskStep{Task::Tim2, 1, showCaptions},
     TaskStep{Task::Tim9, 2, showTruckPicture},
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/DrivingSpeed.h"
 #include "app/SaveLineValues.h"
 #include "core/Cp1250.h"
 #include "core/Game.h"
@@ -16,6 +15,7 @@
 #include "ui/BalloonHelp.h"
 #include "ui/Settings.h"
 #include "ui/Tabs.h"
+#include "vehicle/DrivingSpeed.h"
 #include "vehicle/QuickPanel.h"
 #include "vehicle/Trailers.h"
 
@@ -194,9 +194,9 @@ public:
         apply(90, 90);
         if (const std::int32_t maximum = state::parseNumber(line(91)); maximum >= 0)
             s_.vehicle.speedSlider.setMax(maximum);
-        TrackBar1Change(game_);
+        vehicle::TrackBar1Change(game_);
         s_.vehicle.speedSlider.setPosition(state::parseNumber(line(92)));
-        TrackBar1Change(game_);
+        vehicle::TrackBar1Change(game_);
         apply(93, 111);
         apply(113, 136);
         vehicle::pridvuz1Click(game_);

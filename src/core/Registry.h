@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/Timers.h"
@@ -15,6 +16,14 @@ using Routine = void (*)(Game&);
 struct Binding {
     std::string_view name;
     Routine routine;
+};
+
+// A routine bound to the name of an element whose value the player changes: a slider's position,
+// an edit's text, a radio group's choice. It takes the new value as text.
+using ChangeRoutine = void (*)(Game&, const std::string& value);
+struct Change {
+    std::string_view name;
+    ChangeRoutine routine;
 };
 
 // One step of a periodic task. The steps of a task run in the order of their places, which
@@ -33,6 +42,7 @@ struct Registrations {
     std::span<const Binding> doubleClicks = {};
     std::span<const Binding> rightClicks = {};
     std::span<const Binding> hovers = {};  // the mouse moves over the element
+    std::span<const Change> changes = {};
 };
 
 }  // namespace core

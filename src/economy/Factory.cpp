@@ -157,4 +157,9 @@ void Button32Click(core::Game& game)
     s.factory.powerStationCount.addNum(1);
 }
 
+void chooseProductionMode(core::Game& game, const std::string& index)
+{
+    game.state().factory.productionMode.setIndex(state::parseNumber(index));
+}
+
 }  // namespace economy

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "state/FactoryState.h"
 
@@ -48,6 +49,8 @@ enum ProductionMode { kPeatToOre = 0, kOreToProducts = 1, kStopped = 2 };
 
 // Every 5 s: one processing cycle of at most five batches.
 void Zpracovani1Click(core::Game& game);
+// The production mode chosen on the factory panel, its index given as text.
+void chooseProductionMode(core::Game& game, const std::string& index);
 // Every PowerStationPeriod s: the power stations add their output.
 void powerStationsProduce(core::Game& game);
 // Every fast tick: the electricity connection keeps the factory at 99999 KWh or more.

@@ -10,6 +10,7 @@
 #include "state/CommandState.h"
 #include "state/FactoryState.h"
 #include "state/MineState.h"
+#include "state/SettingsState.h"
 
 namespace economy {
 namespace {
@@ -44,11 +45,17 @@ constexpr std::array kSteps{
     TaskStep{Task::Timer3, 1, exportFrequencyDecay},
 };
 
+// The production mode on the factory panel and the stock view on the stocks tab.
+constexpr std::array kChanges{
+    core::Change{state::name::productionMode, chooseProductionMode},
+    core::Change{state::name::stockView, chooseStockView},
+};
+
 }  // namespace
 
 const core::Registrations& registrations()
 {
-    static constexpr core::Registrations kRegistrations{kClicks, {}, kSteps};
+    static constexpr core::Registrations kRegistrations{kClicks, {}, kSteps, {}, {}, {}, kChanges};
     return kRegistrations;
 }
 

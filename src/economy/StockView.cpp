@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "state/FactoryState.h"
 #include "state/MineState.h"
+#include "state/Number.h"
 #include "state/SettingsState.h"
 #include "state/StocksViewState.h"
 #include "state/ViewState.h"
@@ -65,6 +66,11 @@ void showFactoryWaterWarning(core::Game& game)
         label->setFontColour(low ? state::kRed : state::kBlack);
     s.factory.factoryWater.setVisible(low);
     s.factory.pipelineActive.setVisible(low);
+}
+
+void chooseStockView(core::Game& game, const std::string& index)
+{
+    game.state().settings.stockView.setIndex(state::parseNumber(index));
 }
 
 }  // namespace economy

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "state/FactoryState.h"
 #include "state/GameState.h"
@@ -51,6 +52,9 @@ inline constexpr std::array<StockRow, 15> kStockRows{{
 #undef STORE
 #undef NONE
 #undef ROW
+
+// The stock view chosen on the stocks tab, "v dolech" or "v továrně", its index given as text.
+void chooseStockView(core::Game& game, const std::string& index);
 
 // Every 100 ms, the stocks tab and the water on the map:
 void colourStockRows(core::Game& game);   // rows by the figures the last run wrote

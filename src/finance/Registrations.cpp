@@ -48,6 +48,7 @@ constexpr std::array kHovers{
 
 constexpr std::array kSteps{
     TaskStep{Task::Tim1, 10, bankrot1Click},
+    TaskStep{Task::Tim1, 11, carryEcoBonus},
     TaskStep{Task::Tim2, 6, misfortuneTriggers},
     TaskStep{Task::Tim3, 2, Datum1Click},
 };

@@ -121,6 +121,15 @@ void Aktualizacedanirok1Click(core::Game& game)
     rollStatement(s);
 }
 
+void carryEcoBonus(core::Game& game)
+{
+    state::FinanceState& f = game.state().finance;
+    if (f.ecoBonusHaler.num() >= 100) {
+        f.ecoBonusHaler.addNum(-100);
+        f.ecoBonusKc.addNum(1);
+    }
+}
+
 void pokutyzdani1Click(core::Game& game)
 {
     state::GameState& s = game.state();

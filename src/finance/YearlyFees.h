@@ -14,6 +14,8 @@ void Button30Click(core::Game& game);
 // On 1 January: the sticker gets dearer, the ecology subsidy is paid, the beginner accountant
 // reports the year, the fees fall due again and the bank statement moves on a year.
 void Aktualizacedanirok1Click(core::Game& game);
+// Every 50 ms: 100 haléřů of the ecology subsidy make one koruna.
+void carryEcoBonus(core::Game& game);
 // The road fine for a missing inspection certificate or highway sticker.
 void pokutyzdani1Click(core::Game& game);
 

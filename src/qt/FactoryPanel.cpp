@@ -23,6 +23,7 @@
 #include "qt/Mirror.h"
 #include "qt/PageParts.h"
 #include "qt/Widgets.h"
+#include "state/CommandState.h"
 #include "state/CargoState.h"
 #include "state/FactoryState.h"
 #include "state/MineState.h"
@@ -153,7 +154,7 @@ void buildProductionModePanel(Mirror& mirror, QWidget* panel, const QRect& geome
     state::GameState& s = mirror.state();
     auto* inner = new InnerPanel(mirror, s.view.productionModePanel, panel);
     inner->setGeometry(geometry);
-    QGroupBox* mode = radioGroup(mirror, s.factory.productionMode, "RadioGroup2Click", inner);
+    QGroupBox* mode = radioGroup(mirror, s.factory.productionMode, inner);
     mode->setGeometry(2, 1, geometry.width() - 4, 60);
     // The longest choice fits the panel's width only in the smallest font, which also leaves the
     // note its two lines below.
@@ -251,7 +252,7 @@ void buildFactoryPanel(Mirror& mirror, QWidget* canvas)
     storeGauge(mirror, f.factoryIronPeat, inputs, caption("Železo:"));
 
     auto* arrow = new Arrow(panel);
-    arrow->setObjectName(QStringLiteral("MdArrow1"));
+    arrow->setObjectName(QString::fromStdString(s.commands.factoryPanelArrow.name()));
     arrow->setGeometry(179, 43, 50, 25);
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
 

@@ -75,6 +75,18 @@ void Mirror::click(std::string_view element)
 
 void Mirror::click(const state::Element& element) { click(element.name()); }
 
+void Mirror::rightClick(const state::Element& element)
+{
+    app::rightClickElement(game_, element.name());
+    afterInput();
+}
+
+void Mirror::change(const state::Element& element, const std::string& value)
+{
+    app::changeElement(game_, element.name(), value);
+    afterInput();
+}
+
 void Mirror::doubleClick(std::string_view element)
 {
     app::doubleClickElement(game_, element);

@@ -56,6 +56,9 @@ public:
     void click(std::string_view element);
     void click(const state::Element& element);
     void doubleClick(std::string_view element);
+    void rightClick(const state::Element& element);
+    // The player gave the element a new value: a slider's position, an edit's text, a choice.
+    void change(const state::Element& element, const std::string& value);
     // The mouse is over the element; true when the element answers that.
     bool hover(std::string_view element);
     bool key(std::string_view key);

@@ -104,8 +104,7 @@ void emphasise(QWidget* widget, Emphasis emphasis)
     widget->setFont(font);
 }
 
-QGroupBox* radioGroup(Mirror& mirror, state::RadioGroup& element, const char* entry,
-                      QWidget* parent)
+QGroupBox* radioGroup(Mirror& mirror, const state::RadioGroup& element, QWidget* parent)
 {
     auto* group = new QGroupBox(parent);
     auto* column = new QVBoxLayout(group);
@@ -118,8 +117,8 @@ QGroupBox* radioGroup(Mirror& mirror, state::RadioGroup& element, const char* en
         // Without the focus frame's room, three items stand in a tab page's height.
         item->setFixedHeight(kRowHeight - 1);
         const int index = static_cast<int>(i);
-        QObject::connect(item, &QAbstractButton::clicked, item, [&mirror, &element, entry, index] {
-            mirror.run(entry, [&element, index] { element.setIndex(index); });
+        QObject::connect(item, &QAbstractButton::clicked, item, [&mirror, &element, index] {
+            mirror.change(element, std::to_string(index));
         });
         column->addWidget(item);
         items.push_back(item);

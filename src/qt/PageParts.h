@@ -42,9 +42,8 @@ ClickLabel* clickLabel(Mirror& mirror, const state::Element& element, QWidget* p
 // the width follows the label's font.
 void reserveWidth(QLabel* label, const char* sample);
 // A group box with one item per choice of the element; a click on an item makes the choice
-// through the game, under the entry's name.
-QGroupBox* radioGroup(Mirror& mirror, state::RadioGroup& element, const char* entry,
-                      QWidget* parent);
+// through the game.
+QGroupBox* radioGroup(Mirror& mirror, const state::RadioGroup& element, QWidget* parent);
 // Keeps a button as wide as its caption with a small margin, at least `least` pixels, in the
 // button's font of the moment.
 void fitWidthToText(QPushButton* button, int least);

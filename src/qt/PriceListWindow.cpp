@@ -43,8 +43,7 @@ QLineEdit* priceField(Mirror& mirror, state::Element& price, QWidget* parent)
         if (text == price.caption())
             return;
         mirror.invalidate(price);
-        mirror.run(price.name().c_str(),
-                   [&mirror, &price, &text] { ui::setPrice(mirror.game(), price, text); });
+        mirror.change(price, text);
     });
     return edit;
 }

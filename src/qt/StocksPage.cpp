@@ -102,7 +102,7 @@ void buildStocksPage(Mirror& mirror, QWidget* page)
     QObject::connect(all, &QCheckBox::clicked, all, [&mirror] { mirror.click(mirror.state().settings.stockViewAll); });
     bindCheckBox(mirror, s.settings.stockViewAll, all);
     choice->addWidget(all);
-    choice->addWidget(radioGroup(mirror, s.settings.stockView, "RadioGroup3Click", page));
+    choice->addWidget(radioGroup(mirror, s.settings.stockView, page));
     choice->addStretch(1);
     row->addLayout(choice);
     row->addStretch(1);

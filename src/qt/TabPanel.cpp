@@ -262,7 +262,7 @@ bool TabPanel::eventFilter(QObject* watched, QEvent* event)
     // A right click on the row of tabs collapses the panel to that row.
     if (watched == pages_ && mouse->position().y() > pages_->tabBar()->height())
         return false;
-    mirror_.run("collapseTabs", [this] { ui::collapseTabs(mirror_.game()); });
+    mirror_.rightClick(mirror_.state().view.pageControl);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/DrivingSpeed.h"
 #include "core/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
@@ -58,8 +57,7 @@ QSlider* speedSlider(Mirror& mirror, QWidget* parent)
         if (mirror.flushing() || position == speed.position())
             return;
         mirror.invalidate(speed);
-        mirror.run("TrackBar1Change",
-                   [&mirror, position] { app::setDrivingSpeed(mirror.game(), position); });
+        mirror.change(speed, std::to_string(position));
     });
     return slider;
 }
@@ -262,7 +260,7 @@ void buildVehiclePage(Mirror& mirror, QWidget* page)
     row->setSpacing(3);
     row->addWidget(vehicleGroup(mirror, page));
     row->addWidget(trailerGroup(mirror, page));
-    QGroupBox* haul = radioGroup(mirror, mirror.state().vehicle.haulMode, "RadioGroup1Click", page);
+    QGroupBox* haul = radioGroup(mirror, mirror.state().vehicle.haulMode, page);
     setHint(haul, multiLine(kHaulHint));
     row->addWidget(haul);
     row->addStretch(1);

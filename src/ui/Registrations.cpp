@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "core/Game.h"
 #include "ui/BalloonHelp.h"
 #include "ui/Cheats.h"
 #include "ui/MapPanels.h"
@@ -20,6 +21,13 @@ namespace ui {
 namespace {
 
 using core::Binding;
+
+// A price typed into its field of the price list.
+template <state::Element state::PriceListState::*Field>
+void changePrice(core::Game& game, const std::string& text)
+{
+    setPrice(game, game.state().priceList.*Field, text);
+}
 
 template <int Index>
 void openTab(core::Game& game)
@@ -81,6 +89,23 @@ constexpr std::array kDoubleClicks{
     Binding{state::name::balloonText, Memo1DblClick},
 };
 
+using core::Change;
+using state::PriceListState;
+
+constexpr std::array kChanges{
+    Change{state::name::goldPrice, changePrice<&PriceListState::goldPrice>},
+    Change{state::name::silverPrice, changePrice<&PriceListState::silverPrice>},
+    Change{state::name::bauxitePrice, changePrice<&PriceListState::bauxitePrice>},
+    Change{state::name::ironPrice, changePrice<&PriceListState::ironPrice>},
+    Change{state::name::goldJewelleryPrice, changePrice<&PriceListState::goldJewelleryPrice>},
+    Change{state::name::silverJewelleryPrice, changePrice<&PriceListState::silverJewelleryPrice>},
+    Change{state::name::aluminiumPrice, changePrice<&PriceListState::aluminiumPrice>},
+    Change{state::name::metalProductsPrice, changePrice<&PriceListState::metalProductsPrice>},
+    Change{state::name::slagPrice, changePrice<&PriceListState::slagPrice>},
+    Change{state::name::coalPrice, changePrice<&PriceListState::coalPrice>},
+    Change{state::name::waterPrice, changePrice<&PriceListState::waterPrice>},
+};
+
 // A right click on the tab strip collapses the tab panel to its row of tabs.
 constexpr std::array kRightClicks{
     Binding{state::name::pageControl, collapseTabs},
@@ -116,8 +141,8 @@ constexpr auto kKeys =
 
 const core::Registrations& registrations()
 {
-    static constexpr core::Registrations kRegistrations{kClicks,       kKeys,        {},
-                                                        kDoubleClicks, kRightClicks, kHovers};
+    static constexpr core::Registrations kRegistrations{
+        kClicks, kKeys, {}, kDoubleClicks, kRightClicks, kHovers, kChanges};
     return kRegistrations;
 }
 

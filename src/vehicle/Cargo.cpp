@@ -83,12 +83,7 @@ void unload(core::Game& game, const Route& route)
     destination.add(1);
     const std::int64_t price = route.price(s).num();
     const std::int64_t percent = route.percent(s).num();
-    const std::int32_t gain = state::wrap32(price * (percent / 10) / 10);
-    finance::book(s, finance::StatementLine::Profit, gain);
-    s.finance.monthlyProfitTax.addNum(
-        static_cast<std::int64_t>(s.finance.profitTaxRatePercent.num()) * gain / 10 / 10);
-    if (s.finance.stkEcologicalButton.is("0"))
-        s.finance.ecoBonusHaler.addNum(percent == 100 ? price * 3 : price * percent / 10 * 3 / 10);
+    finance::bookDelivery(s, price, percent);
     route.exportFrequency(s).add(game.random()(route.exportRange));
     if (s.cargo.truckLoad.value() == 0) {
         setEscortNeed(s);
@@ -193,6 +188,20 @@ void vzithromadu1Click(core::Game& game)
     s.cargo.cargoProductNumber.setCaption(s.cargo.previousCargoProductNumber.caption());
     economy::cislonaprodukt1Click(game);
     s.cargo.previousCargoProductNumber.setNum(economy::kNothing);
+}
+
+void emptyNoStore(core::Game& game) { game.state().cargo.noStore.setValue(0); }
+
+void clearEmptyCargo(core::Game& game)
+{
+    state::GameState& s = game.state();
+    if (s.cargo.truckLoad.colour() == state::kBlack)
+        s.cargo.truckLoad.setValue(0);
+}
+
+void chooseHaulMode(core::Game& game, const std::string& index)
+{
+    game.state().vehicle.haulMode.setIndex(state::parseNumber(index));
 }
 
 void RudyI1Click(core::Game& game) { game.state().vehicle.haulMode.setIndex(0); }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "vehicle/Cargo.h"
+#include "vehicle/DrivingSpeed.h"
 #include "vehicle/Movement.h"
 #include "vehicle/QuickPanel.h"
 #include "vehicle/Trailers.h"
@@ -31,6 +32,11 @@ constexpr std::array kClicks{
     Binding{state::name::quickSlagButton, Button39Click},   Binding{state::name::productionModeButton, Button42Click},
     Binding{state::name::factoryOutputSelection, Label224Click},   Binding{state::name::allPositionsButton, Button11Click},
     Binding{state::name::statusBar, Label224Click},
+    Binding{state::name::fasterButton, Button1Click},
+    Binding{state::name::slowerButton, Button2Click},
+    Binding{state::name::savedSpeedTitle, Ulorychlost1Click},
+    Binding{state::name::savedSpeed, Ulorychlost1Click},
+    Binding{state::name::savedSpeedUnit, Ulorychlost1Click},
 };
 
 constexpr std::array kKeys{
@@ -40,19 +46,28 @@ constexpr std::array kKeys{
     Binding{"R", RudyI1Click},         Binding{"T", RaelinyII1Click},
     Binding{"Z", Konenprodukty1Click}, Binding{"4", Vylvozidlo1Click},
     Binding{"5", VylTovrna1Click},     Binding{"Ctrl+0", vozlpripvoz1Click},
+    Binding{"Insert", Button1Click},   Binding{"Delete", Button2Click},
+    Binding{"Home", all1Click},        Binding{"End", all2Click},
+    Binding{"Space", Uloenrychlost1Click}, Binding{"Tab", Ulorychlost1Click},
 };
 
 constexpr std::array kSteps{
-    TaskStep{Task::Tim6, 2, trailerSwap},
-    TaskStep{Task::Tim6, 10, repairAndRefuel},
+    TaskStep{Task::Tim6, 2, trailerSwap},    TaskStep{Task::Tim6, 10, repairAndRefuel},
+    TaskStep{Task::Tim1, 12, emptyNoStore},  TaskStep{Task::Tim1, 13, clearEmptyCargo},
     TaskStep{Task::Tim1, 14, loadingStep},
+};
+
+constexpr std::array kChanges{
+    core::Change{state::name::speedSlider, moveSpeedSlider},
+    core::Change{state::name::haulMode, chooseHaulMode},
 };
 
 }  // namespace
 
 const core::Registrations& registrations()
 {
-    static constexpr core::Registrations kRegistrations{kClicks, kKeys, kSteps};
+    static constexpr core::Registrations kRegistrations{kClicks, kKeys, kSteps, {}, {}, {},
+                                                        kChanges};
     return kRegistrations;
 }
 

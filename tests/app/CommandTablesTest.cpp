@@ -47,3 +47,19 @@ TEST(CommandTables, EveryTabIsASheetWithItsClickAndKey)
         EXPECT_TRUE(tab.key.empty() || keys.count(tab.key)) << name;
     }
 }
+
+// Every element that a click, double click, right click or hover is bound to is an element of
+// the game's windows; a misspelt or vanished name would be a command nobody can reach.
+TEST(CommandTables, EveryBoundNameIsAnElement)
+{
+    state::GameState s;
+    int bound = 0;
+    for (const core::Registrations* table : app::subsystemTables())
+        for (const auto* bindings : {&table->clicks, &table->doubleClicks, &table->rightClicks,
+                                     &table->hovers})
+            for (const core::Binding& binding : *bindings) {
+                EXPECT_NE(s.findElement(binding.name), nullptr) << binding.name;
+                ++bound;
+            }
+    EXPECT_GT(bound, 100);
+}

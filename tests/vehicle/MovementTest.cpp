@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "app/DrivingSpeed.h"
 #include "app/EntryPoints.h"
 #include "app/Tasks.h"
 #include "state/CargoState.h"
@@ -12,6 +11,7 @@
 #include "state/SettingsState.h"
 #include "state/StatementState.h"
 #include "state/VehicleState.h"
+#include "vehicle/DrivingSpeed.h"
 #include "state/ViewState.h"
 #include "support/TestGame.h"
 
@@ -163,7 +163,7 @@ TEST(DrivingSpeed, StaysWithinTheSliderAndNeverAtZero)
     app::pressKey(t.game(), "Home");
     app::clickElement(t.game(), "Label58");
     EXPECT_EQ(s.vehicle.savedSpeed.caption(), "4");
-    app::setDrivingSpeed(t.game(), 0);
+    vehicle::setDrivingSpeed(t.game(), 0);
     EXPECT_EQ(s.vehicle.speedSlider.position(), 1);
 }
 

@@ -229,6 +229,12 @@ private:
             unescape(space == std::string::npos ? std::string() : rest.substr(space + 1));
         Target target;
         bool done = false;
+        // An element named as such takes the value as the player gives it, through its change
+        // routine: the slider, the price edits, the radio groups. A value named by the table is
+        // written as it is.
+        if (resolve(word, target) && !target.value && target.attr.empty() && target.element &&
+            app::changeElement(game_, target.element->name(), text))
+            return;
         if (resolve(word, target)) {
             game_.run("set", [&] {
                 try {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace core {
 class Game;
 }
 
-namespace app {
+namespace vehicle {
 
 using core::Game;
 
@@ -18,5 +20,7 @@ void Uloenrychlost1Click(Game& game);  // "Uložená rychlost" (Space): recall t
 void Ulorychlost1Click(Game& game);    // "Ulož rychlost" (Tab): save the current speed
 // A new slider position from the player, kept within the slider's range.
 void setDrivingSpeed(Game& game, int position);
+// The slider moved to the position given as text, by the player or the driver.
+void moveSpeedSlider(Game& game, const std::string& position);
 
-}  // namespace app
+}  // namespace vehicle

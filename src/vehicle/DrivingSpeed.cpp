@@ -1,4 +1,4 @@
-#include "app/DrivingSpeed.h"
+#include "vehicle/DrivingSpeed.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "state/Number.h"
 #include "state/VehicleState.h"
 
-namespace app {
+namespace vehicle {
 
 void TrackBar1Change(Game& game)
 {
@@ -19,6 +19,11 @@ void setDrivingSpeed(Game& game, int position)
 {
     game.state().vehicle.speedSlider.setPosition(position);
     TrackBar1Change(game);
+}
+
+void moveSpeedSlider(Game& game, const std::string& position)
+{
+    setDrivingSpeed(game, state::parseNumber(position));
 }
 
 // One faster or slower; the sum wraps in 32 bits like every other number of the game.
@@ -50,4 +55,4 @@ void Ulorychlost1Click(Game& game)
     game.state().vehicle.savedSpeed.setNum(game.state().vehicle.speedSlider.position());
 }
 
-}  // namespace app
+}  // namespace vehicle
