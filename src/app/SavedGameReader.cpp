@@ -51,7 +51,7 @@ std::string invalidSave(int errors)
 
 // The saved game's lines split at CR LF, LF or a lone CR; a line end at the very end of the
 // file starts no further line.
-std::vector<std::string> splitLines(const std::string& text)
+std::vector<std::string> splitSavedGameLines(const std::string& text)
 {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
@@ -248,7 +248,7 @@ private:
 
 void loadSavedGame(Game& game, std::string_view bytes)
 {
-    const std::vector<std::string> lines = splitLines(core::fromCp1250(bytes));
+    const std::vector<std::string> lines = splitSavedGameLines(core::fromCp1250(bytes));
     int errors = 0;
     if (lines.empty() || lines[0] != state::kSaveFormatVersion) {
         game.box(core::BoxKind::Error, kOldVersion);

@@ -8,6 +8,7 @@
 #include "finance/YearlyFees.h"
 #include "state/ClockState.h"
 #include "state/FinanceState.h"
+#include "state/Geometry.h"
 #include "state/Number.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
@@ -24,13 +25,11 @@ void chargePenalty(state::GameState& s)
     state::Element& group = s.view.monthlyTaxGroup;
     if (s.finance.unpaidTaxMonths.num() < 1) {
         group.setCaption("Měsíční");
-        group.setTop(32);
-        group.setHeight(41);
+        state::place(group, state::kMonthlyTaxGroup);
         return;
     }
     group.setCaption("Měsíční včetně penále");
-    group.setTop(16);
-    group.setHeight(57);
+    state::place(group, state::kMonthlyTaxGroupWithPenalty);
     const std::int32_t increase = state::wrap32(std::int64_t{s.finance.taxPenalty.num()} *
                                                 s.finance.penaltyRatePercent / 100);
     s.finance.monthlyProfitTax.addNum(increase);

@@ -13,6 +13,7 @@
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
 #include "state/FinanceState.h"
+#include "state/Geometry.h"
 #include "state/ViewState.h"
 
 namespace qtui {
@@ -20,10 +21,6 @@ namespace {
 
 const QString kCrowns = QStringLiteral(" Kč");
 
-// The monthly group stands this far below the page's top when it is at its highest.
-constexpr int kHighestTop = 16;
-// The monthly group at least this high shows the penalty line.
-constexpr int kPenaltyHeight = 57;
 
 QLabel* amountLabel(Mirror& mirror, const state::Element& element, const char* sample,
                     QWidget* parent, const QString& unit = kCrowns)
@@ -91,8 +88,9 @@ QWidget* monthlyTaxes(Mirror& mirror, QWidget* page)
     mirror.bind(element, [&element, group, above, penalty] {
         group->setTitle(literalCaption(QString::fromStdString(element.caption())));
         group->setVisible(element.visible());
-        above->setFixedHeight(qMax(0, element.top() - kHighestTop));
-        penalty->setVisible(element.height() >= kPenaltyHeight);
+        // The room above the group is what it has grown upwards by; grown, it shows the penalty.
+        above->setFixedHeight(qMax(0, element.top() - state::kMonthlyTaxGroupWithPenalty.top));
+        penalty->setVisible(element.height() >= state::kMonthlyTaxGroupWithPenalty.height);
         group->setMinimumHeight(element.height());
     });
     return column;
@@ -179,7 +177,7 @@ void buildTaxesPage(Mirror& mirror, QWidget* page)
     row->addWidget(yearlyFees(mirror, page));
     row->addWidget(ecoBonus(mirror, page));
 
-    addMoneyColumn(mirror, s.finance.money, page, row, kHighestTop);
+    addMoneyColumn(mirror, s.finance.money, page, row, state::kMonthlyTaxGroupWithPenalty.top);
     row->addStretch(1);
 }
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "state/AllState.h"
-#include "state/TabGeometry.h"
+#include "state/Geometry.h"
 #include "state/ValueAccess.h"
 
 namespace state {
@@ -28,33 +28,8 @@ GameState::GameState()
         if (value.element || value.number || value.text)
             writeValue(value, std::string(value.newGame));
 
-    factory.factoryLamp.setFontColour(kDarkRed);
-    view.chanceTab.setVisible(false);
-    view.trailerGroup.setVisible(false);
-    // The panels opened by the mouse and the second page of mine performance start closed.
-    for (Element* panel : {&view.factoryPanel, &view.productionModePanel,
-                           &view.outputSelectionPanel, &view.minePerformancePage2})
-        panel->setVisible(false);
-    priceList.priceListWindow.setVisible(false);
-    // The monthly tax group starts short, without the penalty lines; the message filter opens
-    // only when it is paid for.
-    view.monthlyTaxGroup.setTop(32);
-    view.monthlyTaxGroup.setHeight(41);
-    view.mailFilterGroup.setVisible(false);
-    place(view.pageControl, kTabControlFull);
-    place(settings.bottomPanel, kTabPanelFull);
-    cheats.cheatWindow.setVisible(false);
-    view.cheatButton.setVisible(false);
-    view.fineCounterGroup.setVisible(false);
-    balloon.balloonWindow.setVisible(false);
-    balloon.balloonWindow.setWidth(456);
-    balloon.balloonWindow.setHeight(222);
     balloon.balloonShape.setReshape(true);
     balloon.balloonShape.setPosition(BalloonPosition::BottomLeft);
-    // The price fields are read-only until the cheat window unlocks them.
-    for (Element* field : priceListElements.all())
-        field->setEnabled(field == &priceList.priceListWindow || field == &priceList.mainWindow ||
-                          field == &priceList.closeButton);
     view.positionsText.setLines({
         "Zlatý důl    : Osa X : 120    Osa Y : 80",
         "Stříbrný důl : Osa X : 672    Osa Y : 80",

@@ -7,7 +7,8 @@
 namespace state {
 namespace {
 
-std::string joinLines(Lines lines)
+// A memo's lines as one text for the driver, each line end written as the two characters "\n".
+std::string joinEscapedLines(Lines lines)
 {
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -18,7 +19,8 @@ std::string joinLines(Lines lines)
     return out;
 }
 
-std::vector<std::string> splitLines(const std::string& text)
+// The lines of such a text.
+std::vector<std::string> splitEscapedLines(const std::string& text)
 {
     std::vector<std::string> lines;
     if (text.empty())
@@ -67,7 +69,7 @@ std::string readValue(const NamedValue& value)
     case Attr::Left: return formatNumber(e.left());
     case Attr::Top: return formatNumber(e.top());
     case Attr::Visible: return flag(e.visible());
-    case Attr::Lines: return joinLines(static_cast<const Memo&>(e).lines());
+    case Attr::Lines: return joinEscapedLines(static_cast<const Memo&>(e).lines());
     case Attr::ScrollX: return formatNumber(static_cast<const ScrollBox&>(e).scrollX());
     case Attr::ScrollY: return formatNumber(static_cast<const ScrollBox&>(e).scrollY());
     case Attr::Height: return formatNumber(e.height());
@@ -100,7 +102,7 @@ void writeValue(const NamedValue& value, const std::string& text)
     case Attr::Left: e.setLeft(number(text)); return;
     case Attr::Top: e.setTop(number(text)); return;
     case Attr::Visible: e.setVisible(number(text) != 0); return;
-    case Attr::Lines: static_cast<Memo&>(e).setLines(splitLines(text)); return;
+    case Attr::Lines: static_cast<Memo&>(e).setLines(splitEscapedLines(text)); return;
     case Attr::ScrollX: {
         auto& box = static_cast<ScrollBox&>(e);
         box.setScroll(number(text), box.scrollY());
@@ -130,7 +132,7 @@ bool readAttribute(const Element& element, std::string_view attr, std::string& o
         else if (const auto* radio = dynamic_cast<const RadioGroup*>(&element))
             out = formatNumber(radio->index());
         else if (const auto* memo = dynamic_cast<const Memo*>(&element))
-            out = joinLines(memo->lines());
+            out = joinEscapedLines(memo->lines());
         else if (const auto* picture = dynamic_cast<const Picture*>(&element))
             out = picture->file();
         else if (const auto* pages = dynamic_cast<const PageControl*>(&element))
@@ -192,7 +194,7 @@ bool writeAttribute(Element& element, std::string_view attr, const std::string& 
         else if (auto* radio = dynamic_cast<RadioGroup*>(&element))
             radio->setIndex(number(text));
         else if (auto* memo = dynamic_cast<Memo*>(&element))
-            memo->setLines(splitLines(text));
+            memo->setLines(splitEscapedLines(text));
         else if (auto* picture = dynamic_cast<Picture*>(&element))
             picture->setFile(text);
         else if (auto* pages = dynamic_cast<PageControl*>(&element))

@@ -3,7 +3,7 @@
 #include "core/Game.h"
 #include "state/FinanceState.h"
 #include "state/SettingsState.h"
-#include "state/TabGeometry.h"
+#include "state/Geometry.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
 

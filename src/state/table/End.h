@@ -11,3 +11,7 @@
 #undef STATE_TEXT
 #undef STATE_REF
 #undef STATE_FILE_ONLY
+#undef STATE_HIDDEN
+#undef STATE_DISABLED
+#undef STATE_PLACED
+#undef STATE_FONT

@@ -11,6 +11,9 @@
 //   STATE_TEXT(Name, member, "new game", (saved-game lines))
 //   STATE_REF(Name, member, Type, initial target, (saved-game lines))
 //   STATE_FILE_ONLY(Name, (saved-game lines))
+// and how an element above starts a new game, where it differs from shown, enabled, unmoved and
+// black: STATE_HIDDEN(member), STATE_DISABLED(member), STATE_PLACED(member, place from
+// state/Geometry.h), STATE_FONT(member, colour).
 // A saved-game line is L(line, Value|Max|FillColour, encoding).
 // The encodings are those of state/NamedValue.h; state/table/Register.h turns the rows into the
 // value table, state/table/Members.h into the group's members and state/table/Names.h into the
@@ -20,6 +23,7 @@
 #include <string_view>
 
 #include "state/Colour.h"
+#include "state/Geometry.h"
 #include "state/NamedValue.h"
 
 #ifndef STATE_ELEMENT_LIST

@@ -24,3 +24,7 @@
     STATE_ENTRY(Name, nullptr, Reference, nullptr, nullptr, "", "", lines)
 #define STATE_FILE_ONLY(Name, lines)                                                               \
     STATE_ENTRY(Name, nullptr, FileOnly, nullptr, nullptr, "", "", lines)
+#define STATE_HIDDEN(member) member.setVisible(false);
+#define STATE_DISABLED(member) member.setEnabled(false);
+#define STATE_PLACED(member, where) state::place(member, where);
+#define STATE_FONT(member, colour) member.setFontColour(colour);

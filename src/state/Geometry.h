@@ -4,6 +4,8 @@
 
 namespace state {
 
+// The places of elements that the game's rules move or resize, each given once.
+
 // Where an element lies in its window.
 struct Geometry {
     int left;
@@ -18,6 +20,8 @@ inline constexpr Geometry kTabPanelFull{0, 324, 778, 108};
 inline constexpr Geometry kTabPanelCollapsed{0, 407, 778, 25};
 inline constexpr Geometry kTabControlFull{1, 2, 776, 105};
 inline constexpr Geometry kTabControlCollapsed{1, 2, 776, 22};
+// The balloon help window: its client area at the top left corner of the screen.
+inline constexpr Geometry kBalloonWindow{0, 0, 456, 222};
 
 inline void place(Element& element, const Geometry& g)
 {
@@ -25,6 +29,22 @@ inline void place(Element& element, const Geometry& g)
     element.setTop(g.top);
     element.setWidth(g.width);
     element.setHeight(g.height);
+}
+
+// Where an element lies from top to bottom, when only that changes.
+struct VerticalPlace {
+    int top;
+    int height;
+};
+
+// The monthly tax group on the taxes tab: short, and grown upwards to show the penalty lines.
+inline constexpr VerticalPlace kMonthlyTaxGroup{32, 41};
+inline constexpr VerticalPlace kMonthlyTaxGroupWithPenalty{16, 57};
+
+inline void place(Element& element, const VerticalPlace& p)
+{
+    element.setTop(p.top);
+    element.setHeight(p.height);
 }
 
 }  // namespace state
