@@ -16,6 +16,7 @@
 #include "state/FinanceState.h"
 #include "state/Number.h"
 #include "state/StatementState.h"
+#include "state/ValueAccess.h"
 #include "state/VehicleState.h"
 #include "support/TestGame.h"
 #include "vehicle/MapPlaces.h"
@@ -49,6 +50,37 @@ std::int64_t unbooked(const state::GameState& s)
             closed += value;
     }
     return std::int64_t{s.finance.money.num()} - finance::statementSum(s) - closed;
+}
+
+// The values whose table row gives numeric bounds ("1..31") or a list ("0, 1, 2, 5, 10") and
+// that lie outside them; a bound that names another value is kept by that value's own rule.
+std::string valuesOutsideTheirLimits(const state::GameState& s)
+{
+    std::string outside;
+    for (const state::NamedValue& value : s.values()) {
+        const std::string limit(value.limit);
+        std::int32_t number = 0;
+        if (limit.empty() || !state::tryParseNumber(state::readValue(value), number))
+            continue;
+        std::int32_t low = 0;
+        std::int32_t high = 0;
+        const auto dots = limit.find("..");
+        bool within = true;
+        if (dots != std::string::npos) {
+            if (!state::tryParseNumber(limit.substr(0, dots), low) ||
+                !state::tryParseNumber(limit.substr(dots + 2), high))
+                continue;
+            within = number >= low && number <= high;
+        } else if (limit.find(", ") != std::string::npos) {
+            within = (", " + limit + ",").find(", " + std::to_string(number) + ",") !=
+                     std::string::npos;
+        } else {
+            continue;
+        }
+        if (!within)
+            outside += std::string(value.name) + "=" + std::to_string(number) + " ";
+    }
+    return outside;
 }
 
 // A seeded player: it heads for a random place of the map with the arrow keys, waits there a
@@ -128,7 +160,8 @@ private:
 
 // Without cheats, Money minus the statement's sum never changes: every payment and every revenue
 // is booked, at the year change the closed year keeps its balance, and a game saved and loaded
-// again is the same game. The play runs past 1 January.
+// again is the same game. Every value stays within the limits its table row gives. The play runs
+// past 1 January.
 TEST(LongPlay, EveryPaymentAndRevenueIsBooked)
 {
     TestGame t;
@@ -159,6 +192,9 @@ TEST(LongPlay, EveryPaymentAndRevenueIsBooked)
             app::Button20Click(t.game(), "dlouhá hra");
             ASSERT_FALSE(t.game().ending) << "step " << step;
             ++loads;
+        }
+        if (step % 1'000 == 0) {
+            ASSERT_EQ(valuesOutsideTheirLimits(s), "") << "step " << step;
         }
         if (unbooked(s) != expected) {
             std::string trail;
