@@ -2,6 +2,7 @@
 #include "app/EntryPoints.h"
 
 #include <csignal>
+#include <string>
 
 #include <QApplication>
 #include <QIcon>
@@ -18,6 +19,12 @@
 #include "qt/SplashWindow.h"
 
 namespace qtui {
+namespace {
+
+// The sizes the game's icon is drawn at, as the desktop's icon theme has them too.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+}  // namespace
 
 int runGame(QApplication& application)
 {
@@ -44,8 +51,12 @@ int runGame(QApplication& application)
         game.quit();
     });
 
-    QApplication::setWindowIcon(
-        QIcon(QString::fromStdString(game.path("Tarvik\\Ikony\\tarvik.png").string())));
+    QIcon icon;
+    for (const int size : kIconSizes)
+        icon.addFile(QString::fromStdString(
+                         game.path("Tarvik\\Ikony\\tarvik-" + std::to_string(size) + ".png").string()),
+                     QSize(size, size));
+    QApplication::setWindowIcon(icon);
     MainWindow window(game);
     host.setParentWindow(&window);
     window.startUp();
