@@ -12,6 +12,7 @@
 
 #include "app/SavedGame.h"
 #include "core/Game.h"
+#include "core/Paths.h"
 #include "qt/ClockDriver.h"
 #include "qt/EndSignals.h"
 #include "qt/MainWindow.h"
@@ -26,17 +27,21 @@ constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 }  // namespace
 
-int runGame(QApplication& application)
+int runGame(QApplication& application, const char* installedData)
 {
-    QGuiApplication::setDesktopFileName(QStringLiteral("tarvik"));
-    // The game speaks Czech, so Qt's own dialogs do too where its translations are installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.tarvik.tarvik"));
+    // The game speaks Czech, so Qt's own dialogs, numbers and dates do too; Qt's texts where
+    // its translations are installed.
+    const QLocale czech(QLocale::Czech, QLocale::Czechia);
+    QLocale::setDefault(czech);
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Czech, QLocale::Czechia), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(czech, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
     EndSignals endSignals;
     QtHost host;
-    core::Game game(host, QCoreApplication::applicationDirPath().toStdString());
+    core::Game game(host, core::dataFolder(QCoreApplication::applicationDirPath().toStdString(),
+                                           installedData));
     // The system asks the program to end: it ends at once, without the question about saving,
     // also while a box or a dialog is open (their event loops end with the application's). On
     // logout or shutdown (SIGTERM, SIGHUP) a game in play is first kept as "Přerušená hra.TRV"
