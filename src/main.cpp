@@ -5,5 +5,5 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    return qtui::runGame(application);
+    return qtui::runGame(application, TARVIK_INSTALLED_DATA);
 }

@@ -34,7 +34,8 @@ public:
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
 
-    // The directory of the executable; every data path starts here.
+    // The folder holding the data directory (the executable's own in the build tree, the data
+    // folder of an installation); every data path starts here.
     const std::filesystem::path& exeDir() const { return exeDir_; }
     // The executable's directory joined with a Windows-style relative path.
     std::filesystem::path path(std::string_view relative) const;

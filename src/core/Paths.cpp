@@ -1,9 +1,12 @@
 #include "core/Paths.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace core {
 namespace {
@@ -125,11 +128,37 @@ std::filesystem::path savesFolder()
 
 std::string makeFolder(const std::filesystem::path& folder)
 {
+    const auto failure = [&folder](int error) {
+        return "Nelze vytvořit složku \"" + folder.string() + "\".\r" +
+               std::generic_category().message(error);
+    };
+    std::filesystem::path target = folder.lexically_normal();
+    if (!target.has_filename())
+        target = target.parent_path();
+    // The missing folders from the innermost outwards, then created from the outermost in.
+    std::vector<std::filesystem::path> missing;
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec)
-        return "Nelze vytvořit složku \"" + folder.string() + "\".\r" + ec.message();
+    for (std::filesystem::path p = target; p.has_filename() && !std::filesystem::exists(p, ec);
+         p = p.parent_path())
+        missing.push_back(p);
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
+            return failure(errno);
+    if (!std::filesystem::is_directory(target, ec))
+        return failure(ENOTDIR);
     return {};
+}
+
+std::filesystem::path dataFolder(const std::filesystem::path& exeDir,
+                                 const std::filesystem::path& installedData)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(exeDir / "Tarvik", ec) || installedData.empty())
+        return exeDir;
+    const std::filesystem::path installed = (exeDir / installedData).lexically_normal();
+    if (std::filesystem::is_directory(installed / "Tarvik", ec))
+        return installed;
+    return exeDir;
 }
 
 }  // namespace core

@@ -26,7 +26,16 @@ namespace core {
 // ~/.local/share/tarvik/TVK. A relative XDG_DATA_HOME is ignored, as the XDG rules ask.
 std::filesystem::path savesFolder();
 
-// Creates a folder and its parents. Returns an empty text on success, or the error.
+// Creates a folder and its parents. Folders it creates are the player's alone (mode 0700);
+// those that exist stay as they are. Returns an empty text on success, or the error.
 std::string makeFolder(const std::filesystem::path& folder);
+
+// The folder the data paths start from, the one holding the data directory "Tarvik": the
+// executable's own where the data directory lies beside it (the build tree), else the
+// installed data folder, given relative to the executable's folder so that an installation can
+// be moved. Where neither holds it, the executable's folder, so that start-up reports the files
+// it misses there.
+std::filesystem::path dataFolder(const std::filesystem::path& exeDir,
+                                 const std::filesystem::path& installedData);
 
 }  // namespace core

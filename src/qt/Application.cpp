@@ -2,6 +2,7 @@
 #include "app/EntryPoints.h"
 
 #include <csignal>
+#include <string>
 
 #include <QApplication>
 #include <QIcon>
@@ -11,6 +12,7 @@
 
 #include "app/SavedGame.h"
 #include "core/Game.h"
+#include "core/Paths.h"
 #include "qt/ClockDriver.h"
 #include "qt/EndSignals.h"
 #include "qt/MainWindow.h"
@@ -18,18 +20,28 @@
 #include "qt/SplashWindow.h"
 
 namespace qtui {
+namespace {
 
-int runGame(QApplication& application)
+// The sizes the game's icon is drawn at, as the desktop's icon theme has them too.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+}  // namespace
+
+int runGame(QApplication& application, const char* installedData)
 {
-    QGuiApplication::setDesktopFileName(QStringLiteral("tarvik"));
-    // The game speaks Czech, so Qt's own dialogs do too where its translations are installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.tarvik.tarvik"));
+    // The game speaks Czech, so Qt's own dialogs, numbers and dates do too; Qt's texts where
+    // its translations are installed.
+    const QLocale czech(QLocale::Czech, QLocale::Czechia);
+    QLocale::setDefault(czech);
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Czech, QLocale::Czechia), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(czech, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
     EndSignals endSignals;
     QtHost host;
-    core::Game game(host, QCoreApplication::applicationDirPath().toStdString());
+    core::Game game(host, core::dataFolder(QCoreApplication::applicationDirPath().toStdString(),
+                                           installedData));
     // The system asks the program to end: it ends at once, without the question about saving,
     // also while a box or a dialog is open (their event loops end with the application's). On
     // logout or shutdown (SIGTERM, SIGHUP) a game in play is first kept as "Přerušená hra.TRV"
@@ -44,8 +56,12 @@ int runGame(QApplication& application)
         game.quit();
     });
 
-    QApplication::setWindowIcon(
-        QIcon(QString::fromStdString(game.path("Tarvik\\Ikony\\tarvik.png").string())));
+    QIcon icon;
+    for (const int size : kIconSizes)
+        icon.addFile(QString::fromStdString(
+                         game.path("Tarvik\\Ikony\\tarvik-" + std::to_string(size) + ".png").string()),
+                     QSize(size, size));
+    QApplication::setWindowIcon(icon);
     MainWindow window(game);
     host.setParentWindow(&window);
     window.startUp();

@@ -8,7 +8,11 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstring>
+#include <vector>
+
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "app/SavedGame.h"
 #include "core/Paths.h"
@@ -80,20 +84,42 @@ private:
     std::function<bool(QFileDialog& dialog, const QString& file)> mayReplace_;
 };
 
+// The format of the game's sounds; the device is opened in it and SDL converts for the hardware.
+constexpr int kRate = 22050;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+constexpr Uint8 kChannels = 1;
+constexpr Uint16 kBufferSamples = 1024;
+
+// ALSA reports a missing or busy sound card on the terminal, several lines for every attempt.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 QtHost::QtHost()
 {
     // The game handles the signals that end it itself; SDL's own handlers would swallow them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Sound is optional: without an audio device the game stays silent.
-    audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // Sound is optional: the device is opened once, and without one the game stays silent,
+    // on the terminal too.
+    snd_lib_error_set_handler(quietAlsa);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kRate;
+    wanted.format = kFormat;
+    wanted.channels = kChannels;
+    wanted.samples = kBufferSamples;
+    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (audioDevice_ == 0)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 QtHost::~QtHost()
 {
-    if (audioReady_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioDevice_ == 0)
+        return;
+    SDL_CloseAudioDevice(audioDevice_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 QWidget* QtHost::dialogParent() const
@@ -183,24 +209,45 @@ std::optional<std::string> QtHost::saveDialog(const core::FileDialog& dialog)
 
 void QtHost::playSound(const std::string& path)
 {
-    if (!audioReady_)
+    if (audioDevice_ == 0)
         return;
     SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length))
         return;
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (device != 0) {
+    // A sound of another format than the game's own is converted to the device's.
+    SDL_AudioCVT cvt;
+    const int conversion = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq,
+                                             kFormat, kChannels, kRate);
+    std::vector<Uint8> converted;
+    const Uint8* samples = buffer;
+    if (conversion > 0) {
+        converted.resize(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+        std::memcpy(converted.data(), buffer, length);
+        cvt.buf = converted.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) == 0) {
+            samples = converted.data();
+            length = static_cast<Uint32>(cvt.len_cvt);
+        } else {
+            length = 0;
+        }
+    } else if (conversion < 0) {
+        length = 0;
+    }
+    if (length > 0) {
         // Played to its end before the game goes on, as a sound in this game always is.
-        SDL_QueueAudio(device, buffer, length);
-        SDL_PauseAudioDevice(device, 0);
-        const Uint32 bytesPerSecond =
-            static_cast<Uint32>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
-        const Uint32 limit = SDL_GetTicks() + (bytesPerSecond ? length * 1000 / bytesPerSecond : 0) + 500;
-        while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks() < limit)
+        SDL_QueueAudio(audioDevice_, samples, length);
+        SDL_PauseAudioDevice(audioDevice_, 0);
+        constexpr Uint32 bytesPerSecond = kRate * kChannels * (SDL_AUDIO_BITSIZE(kFormat) / 8);
+        const Uint64 limit = SDL_GetTicks64() + Uint64{length} * 1000 / bytesPerSecond + 500;
+        while (SDL_GetQueuedAudioSize(audioDevice_) > 0 && SDL_GetTicks64() < limit)
             SDL_Delay(5);
-        SDL_CloseAudioDevice(device);
+        // The last buffer the device took is still playing.
+        SDL_Delay(kBufferSamples * 1000 / kRate + 1);
+        SDL_PauseAudioDevice(audioDevice_, 1);
+        SDL_ClearQueuedAudio(audioDevice_);
     }
     SDL_FreeWAV(buffer);
 }

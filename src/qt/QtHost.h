@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "core/Host.h"
@@ -34,7 +35,7 @@ private:
 
     QWidget* parent_ = nullptr;
     std::function<void()> boxPump_;
-    bool audioReady_ = false;
+    std::uint32_t audioDevice_ = 0;  // SDL's audio device, 0 without sound
 };
 
 }  // namespace qtui

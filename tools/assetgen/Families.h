@@ -10,5 +10,6 @@ void makeTrailerPictures(AssetWriter& out);   // the three trailers at their par
 void makeFactoryPanelPictures(AssetWriter& out); // arrow, water and electricity supply
 void makeNoticePictures(AssetWriter& out);    // dump, certificates, warning, robbery
 void makeBanners(AssetWriter& out);           // splash, pause and bankruptcy pictures
-void makeTabIcons(AssetWriter& out);          // tab strip icons and the desktop icon
+void makeTabIcons(AssetWriter& out);          // tab strip icons
+void makeDesktopIcons(AssetWriter& out);      // the game's icon at the icon theme's sizes
 void makeSounds(AssetWriter& out);            // warning, notice and misfortune sounds

@@ -1,5 +1,4 @@
-// Icons of the tab strip (16 x 16 PNG, indices of the tab image list) and
-// the 48 x 48 desktop icon.
+// Icons of the tab strip (16 x 16 PNG, indices of the tab image list).
 #include "AssetWriter.h"
 #include "Draw.h"
 #include "Families.h"
@@ -161,19 +160,6 @@ QImage icon16(const Drawing& drawing)
     return img;
 }
 
-QImage desktopIcon()
-{
-    QImage img = draw::transparentCanvas(48, 48);
-    draw::Painter p(&img);
-    p.setPen(QPen(pal::darkBlue, 1.5));
-    p.setBrush(draw::verticalGradient(QRectF(0, 0, 48, 48), pal::skyTop, pal::skyLow));
-    p.drawRoundedRect(QRectF(1, 1, 46, 46), 9, 9);
-    outlined(p, pal::asphalt, 0);
-    p.drawRect(QRectF(1.8, 36, 44.4, 7));
-    vehicles::truck(p, QRectF(3, 9, 42, 28), vehicles::Body::Tipper, vehicles::Load::Full);
-    return img;
-}
-
 } // namespace
 
 void makeTabIcons(AssetWriter& out)
@@ -199,5 +185,4 @@ void makeTabIcons(AssetWriter& out)
     int index = 0;
     for (const Drawing& drawing : tabs)
         out.savePng(QStringLiteral("Ikony/karta%1.png").arg(index++), icon16(drawing));
-    out.savePng(QStringLiteral("Ikony/tarvik.png"), desktopIcon());
 }

@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
     makeNoticePictures(out);
     makeBanners(out);
     makeTabIcons(out);
+    makeDesktopIcons(out);
     makeSounds(out);
 
     for (const QString& name : out.written())
