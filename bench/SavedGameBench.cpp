@@ -21,10 +21,10 @@ struct LongGame {
     {
         std::vector<std::string> log;
         for (std::int64_t i = 0; i < notices; ++i)
-            log.insert(log.end(), {"<>", "12.10.2006", "", "Věc: Plný sklad železa",
-                                   "Železný důl a. s. oznamuje, že sklad je plný (" +
-                                       std::to_string(i) + ").",
-                                   "</>"});
+            log.insert(log.end(),
+                       {"<>", "12.10.2006", "", "Věc: Plný sklad železa",
+                        "Železný důl a. s. oznamuje, že sklad je plný (" + std::to_string(i) + ").",
+                        "</>"});
         game.state().messages.messageLog.setLines(std::move(log));
     }
 

@@ -20,9 +20,12 @@ using core::Task;
 using core::TaskStep;
 
 constexpr std::array kClicks{
-    Binding{state::name::quitButton, Button12Click},       Binding{state::name::loadButton, Button22Click},
-    Binding{state::name::saveButton, Button23Click},       Binding{state::name::bannerText, Label285Click},
-    Binding{state::name::timeSpeed, core::Label240Click}, Binding{state::name::speedButton, core::Label240Click},
+    Binding{state::name::quitButton, Button12Click},
+    Binding{state::name::loadButton, Button22Click},
+    Binding{state::name::saveButton, Button23Click},
+    Binding{state::name::bannerText, Label285Click},
+    Binding{state::name::timeSpeed, core::Label240Click},
+    Binding{state::name::speedButton, core::Label240Click},
 };
 
 constexpr std::array kKeys{
@@ -38,9 +41,8 @@ constexpr std::array kDoubleClicks{
 constexpr std::array kSteps{
     TaskStep{Task::Tim6, 1, showTrailerCapacity},  TaskStep{Task::Tim6, 3, showCargoAndStatement},
     TaskStep{Task::Tim6, 6, showFactoryPictures},  TaskStep{Task::Tim6, 8, showMoneyMirrors},
-    TaskStep{Task::Tim1, 1, showCargoAndCounters},
-    TaskStep{Task::Tim5, 1, showSpeedAndGauges},   TaskStep{Task::Tim2, 1, showCaptions},
-    TaskStep{Task::Tim9, 2, showTruckPicture},
+    TaskStep{Task::Tim1, 1, showCargoAndCounters}, TaskStep{Task::Tim5, 1, showSpeedAndGauges},
+    TaskStep{Task::Tim2, 1, showCaptions},         TaskStep{Task::Tim9, 2, showTruckPicture},
 };
 
 }  // namespace

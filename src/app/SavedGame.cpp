@@ -188,8 +188,7 @@ void Button21Click(Game& game, const std::string& file)
     const std::string name = file.empty() ? "Bankrot" : file;
     std::size_t replaced = 0;
     const std::string bytes = savedGameBytes(game, replaced);
-    const std::string error =
-        writeSavedGame(savedGameTarget(inSaveFolder(game, name)), bytes);
+    const std::string error = writeSavedGame(savedGameTarget(inSaveFolder(game, name)), bytes);
     if (!error.empty())
         game.box(core::BoxKind::Error, error);
     else if (replaced > 0)

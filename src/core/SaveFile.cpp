@@ -106,8 +106,8 @@ std::string followLinks(std::string path)
         target.resize(static_cast<std::size_t>(n));
         if (target.front() != '/') {
             const std::size_t slash = path.rfind('/');
-            target = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
-                     target;
+            target =
+                (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + target;
         }
         path = std::move(target);
     }
@@ -195,9 +195,8 @@ std::string writeFileAtomically(const std::string& chosen, std::string_view byte
     };
     // The new file keeps the permissions of the one it replaces; a new one is readable by all.
     struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)
-                            ? (old.st_mode & 07777)
-                            : 0644;
+    const mode_t mode =
+        ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
     if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
         return fail(errno);
     if (fd.close() != 0)

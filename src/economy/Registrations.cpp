@@ -20,13 +20,20 @@ using core::Task;
 using core::TaskStep;
 
 constexpr std::array kClicks{
-    Binding{state::name::goldMineOwned, Label4Click},     Binding{state::name::silverMineOwned, Label5Click},
-    Binding{state::name::bauxiteMineOwned, Label6Click},     Binding{state::name::ironMineOwned, Label7Click},
-    Binding{state::name::coalMineLabelColour, Label4Click},   Binding{state::name::goldMinePlusButton, Button14Click},
-    Binding{state::name::silverMinePlusButton, Button15Click}, Binding{state::name::bauxiteMinePlusButton, Button16Click},
-    Binding{state::name::ironMinePlusButton, Button17Click}, Binding{state::name::wellPlusButton, Button18Click},
-    Binding{state::name::waterConnectionButton, Button25Click}, Binding{state::name::pipelineActive, Button25Click},
-    Binding{state::name::electricityConnectionButton, Button26Click}, Binding{state::name::powerStationsLeft, Button32Click},
+    Binding{state::name::goldMineOwned, Label4Click},
+    Binding{state::name::silverMineOwned, Label5Click},
+    Binding{state::name::bauxiteMineOwned, Label6Click},
+    Binding{state::name::ironMineOwned, Label7Click},
+    Binding{state::name::coalMineLabelColour, Label4Click},
+    Binding{state::name::goldMinePlusButton, Button14Click},
+    Binding{state::name::silverMinePlusButton, Button15Click},
+    Binding{state::name::bauxiteMinePlusButton, Button16Click},
+    Binding{state::name::ironMinePlusButton, Button17Click},
+    Binding{state::name::wellPlusButton, Button18Click},
+    Binding{state::name::waterConnectionButton, Button25Click},
+    Binding{state::name::pipelineActive, Button25Click},
+    Binding{state::name::electricityConnectionButton, Button26Click},
+    Binding{state::name::powerStationsLeft, Button32Click},
 };
 
 constexpr std::array kSteps{

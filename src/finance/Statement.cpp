@@ -1,8 +1,8 @@
 #include "finance/Statement.h"
 
 #include "state/ClockState.h"
-#include "state/Number.h"
 #include "state/GameState.h"
+#include "state/Number.h"
 #include "state/StatementState.h"
 
 namespace finance {

@@ -58,9 +58,10 @@ int runGame(QApplication& application, const char* installedData)
 
     QIcon icon;
     for (const int size : kIconSizes)
-        icon.addFile(QString::fromStdString(
-                         game.path("Tarvik\\Ikony\\tarvik-" + std::to_string(size) + ".png").string()),
-                     QSize(size, size));
+        icon.addFile(
+            QString::fromStdString(
+                game.path("Tarvik\\Ikony\\tarvik-" + std::to_string(size) + ".png").string()),
+            QSize(size, size));
     QApplication::setWindowIcon(icon);
     MainWindow window(game);
     host.setParentWindow(&window);

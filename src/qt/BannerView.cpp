@@ -18,8 +18,10 @@ constexpr int kCaptionFont = 171;
 }  // namespace
 
 BannerView::BannerView(Mirror& mirror, QWidget* parent)
-    : QWidget(parent), picture_(new PictureBox(this, PictureBox::Fit::Shrink)),
-      caption_(new ClickLabel(this)), hint_(new TextLabel(this))
+    : QWidget(parent)
+    , picture_(new PictureBox(this, PictureBox::Fit::Shrink))
+    , caption_(new ClickLabel(this))
+    , hint_(new TextLabel(this))
 {
     state::GameState& s = mirror.state();
     bindPicture(mirror, s.view.bannerPicture, picture_);
@@ -31,7 +33,8 @@ BannerView::BannerView(Mirror& mirror, QWidget* parent)
     big.setBold(true);
     caption_->setFont(big);
     bindLabel(mirror, s.clock.bannerText, caption_);
-    connect(caption_, &ClickLabel::clicked, this, [&mirror] { mirror.click(mirror.state().clock.bannerText); });
+    connect(caption_, &ClickLabel::clicked, this,
+            [&mirror] { mirror.click(mirror.state().clock.bannerText); });
 
     hint_->setAlignment(Qt::AlignCenter);
     bindLabel(mirror, s.view.bannerHint, hint_);
@@ -56,11 +59,11 @@ void BannerView::place()
     // The hint keeps its size; the picture and the caption take a common scale that fits the
     // rest, never above their own size. The whole stands in the middle.
     const int hintHeight = hint_->sizeHint().height();
-    const qreal scale = qBound(0.0,
-                               qMin(qreal(width()) / kPicture.width(),
-                                    qreal(height() - hintHeight)
-                                        / (kPicture.height() + kCaption.height())),
-                               1.0);
+    const qreal scale =
+        qBound(0.0,
+               qMin(qreal(width()) / kPicture.width(),
+                    qreal(height() - hintHeight) / (kPicture.height() + kCaption.height())),
+               1.0);
     const QSize picture = (QSizeF(kPicture) * scale).toSize();
     const QSize caption = (QSizeF(kCaption) * scale).toSize();
     int top = (height() - picture.height() - caption.height() - hintHeight) / 2;

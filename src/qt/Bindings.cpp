@@ -4,8 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include "qt/Colours.h"
 #include "qt/Mirror.h"
@@ -38,8 +38,8 @@ QString joinLines(state::Lines lines)
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
-    if (widget->palette().color(QPalette::WindowText) == colour
-        && widget->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
+    if (widget->palette().color(QPalette::WindowText) == colour &&
+        widget->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
         return;
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -123,9 +123,8 @@ void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit, Fol
     mirror.bind(memo, [&memo, edit, follow, shown = Shown{}]() mutable {
         const state::Lines lines = memo.lines();
         const std::uint64_t dropped = memo.erasedFromFront() - shown.erasedFromFront;
-        const bool incremental =
-            shown.valid && memo.rewrites() == shown.rewrites && dropped < shown.count &&
-            lines.size() + dropped >= shown.count;
+        const bool incremental = shown.valid && memo.rewrites() == shown.rewrites &&
+                                 dropped < shown.count && lines.size() + dropped >= shown.count;
         bool grew = false;
         if (incremental) {
             const std::size_t kept = shown.count - static_cast<std::size_t>(dropped);

@@ -17,7 +17,7 @@ class Gauge;
 class Memo;
 class Picture;
 class RadioGroup;
-}
+}  // namespace state
 
 namespace qtui {
 

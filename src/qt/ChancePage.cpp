@@ -15,8 +15,7 @@ namespace {
 
 // A counter group: "<text> counter / limit pohybů".
 QGroupBox* counterGroup(Mirror& mirror, const char* title, const char* text,
-                        const state::Element& counter, const state::Element& limit,
-                        QWidget* parent)
+                        const state::Element& counter, const state::Element& limit, QWidget* parent)
 {
     auto* group = new QGroupBox(QString::fromUtf8(title), parent);
     auto* row = new QHBoxLayout(group);
@@ -45,8 +44,8 @@ void buildChancePage(Mirror& mirror, QWidget* page)
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(6, 4, 6, 4);
     row->setSpacing(12);
-    QGroupBox* fines = counterGroup(mirror, "Pohyby do další pokuty", "Do další pokuty:",
-                                    v.fineCounterText, v.fineLimitText, page);
+    QGroupBox* fines = counterGroup(mirror, "Pohyby do další pokuty",
+                                    "Do další pokuty:", v.fineCounterText, v.fineLimitText, page);
     // The road-fine counter shows once the cheat mode reveals it.
     bindGroup(mirror, v.fineCounterGroup, fines);
     row->addWidget(fines, 0, Qt::AlignTop);

@@ -78,8 +78,9 @@ CheatWindow::CheatWindow(Mirror& mirror)
         button->setFixedWidth(widest);
     scroll->setWidget(buttons);
     scroll->setFixedHeight(kColumnHeight);
-    scroll->setMinimumWidth(buttons->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
-                            + 2 * scroll->frameWidth());
+    scroll->setMinimumWidth(buttons->sizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width() +
+                            2 * scroll->frameWidth());
     column->addWidget(scroll);
 
     QPushButton* leave = cheatButton(mirror, all.back(), this);

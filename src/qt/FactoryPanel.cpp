@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <QBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
-#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -23,8 +23,8 @@
 #include "qt/Mirror.h"
 #include "qt/PageParts.h"
 #include "qt/Widgets.h"
-#include "state/CommandState.h"
 #include "state/CargoState.h"
+#include "state/CommandState.h"
 #include "state/FactoryState.h"
 #include "state/MineState.h"
 #include "state/SettingsState.h"
@@ -56,8 +56,8 @@ protected:
         const qreal h = height();
         const qreal head = w / 2;
         const QPointF shape[] = {
-            {in, h * 0.35},       {head, h * 0.35}, {head, in},        {w - in, h / 2},
-            {head, h - in},       {head, h * 0.65}, {in, h * 0.65},
+            {in, h * 0.35}, {head, h * 0.35}, {head, in},     {w - in, h / 2},
+            {head, h - in}, {head, h * 0.65}, {in, h * 0.65},
         };
         p.drawPolygon(shape, 7);
     }
@@ -185,8 +185,8 @@ void buildOutputSelectionPanel(Mirror& mirror, QWidget* panel, const QRect& geom
     column->setSpacing(0);
     std::vector<QLabel*> lines;
     for (const char* selection : vehicle::kOutputSelections) {
-        QLabel* line = panelText(multiLine(selection).replace(QLatin1Char('\n'), QLatin1Char(' ')),
-                                 inner);
+        QLabel* line =
+            panelText(multiLine(selection).replace(QLatin1Char('\n'), QLatin1Char(' ')), inner);
         column->addWidget(line);
         lines.push_back(line);
     }

@@ -7,7 +7,10 @@
 namespace qtui {
 
 Fitting::Fitting(QWidget* widget, std::vector<Form> forms, Measure needed, Measure room)
-    : QObject(widget), forms_(std::move(forms)), needed_(std::move(needed)), room_(std::move(room))
+    : QObject(widget)
+    , forms_(std::move(forms))
+    , needed_(std::move(needed))
+    , room_(std::move(room))
 {
     widget->installEventFilter(this);
 }
@@ -37,14 +40,17 @@ void Fitting::fit()
 bool Fitting::eventFilter(QObject*, QEvent* event)
 {
     // Measured once the widget has handled the event and its layout is up to date.
-    if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
-        && !checkPending_) {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) &&
+        !checkPending_) {
         checkPending_ = true;
-        QMetaObject::invokeMethod(this, [this] {
-            checkPending_ = false;
-            if (needed_() != fittedNeeds_ || room_() != fittedRoom_)
-                fit();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                checkPending_ = false;
+                if (needed_() != fittedNeeds_ || room_() != fittedRoom_)
+                    fit();
+            },
+            Qt::QueuedConnection);
     }
     return false;
 }
@@ -69,8 +75,9 @@ QSize layoutNeeds(const QWidget* widget)
 
 Fitting* fitFont(QWidget* widget, const std::vector<int>& pixelSizes, Fitting::Measure room)
 {
-    return new Fitting(widget, fontForms(widget, pixelSizes),
-                       [widget] { return layoutNeeds(widget); }, std::move(room));
+    return new Fitting(
+        widget, fontForms(widget, pixelSizes), [widget] { return layoutNeeds(widget); },
+        std::move(room));
 }
 
 }  // namespace qtui

@@ -1,8 +1,8 @@
 #include "qt/GameWindow.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "core/Game.h"
@@ -12,7 +12,9 @@
 namespace qtui {
 
 GameWindow::GameWindow(Mirror& mirror, Qt::WindowFlags flags, std::string closeButton)
-    : QFrame(nullptr, flags), mirror_(mirror), closeButton_(std::move(closeButton))
+    : QFrame(nullptr, flags)
+    , mirror_(mirror)
+    , closeButton_(std::move(closeButton))
 {
 }
 

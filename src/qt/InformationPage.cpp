@@ -12,8 +12,8 @@
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
-#include "state/CommandState.h"
 #include "state/ClockState.h"
+#include "state/CommandState.h"
 #include "state/MineState.h"
 #include "state/ViewState.h"
 
@@ -75,7 +75,8 @@ QGroupBox* minePerformance(Mirror& mirror, QWidget* parent)
     firstRow->addWidget(
         mineBox(mirror, "Bauxitový", m.bauxiteMinePower, &m.bauxiteMineEfficiency, first));
     firstRow->addWidget(mineBox(mirror, "Železný", m.ironMinePower, &m.ironMineEfficiency, first));
-    firstRow->addWidget(pageButton(mirror, s.commands.performanceNextButton, first), 0, Qt::AlignBottom);
+    firstRow->addWidget(pageButton(mirror, s.commands.performanceNextButton, first), 0,
+                        Qt::AlignBottom);
 
     auto* second = new QWidget(group);
     auto* secondRow = new QHBoxLayout(second);
@@ -84,7 +85,8 @@ QGroupBox* minePerformance(Mirror& mirror, QWidget* parent)
     secondRow->addWidget(mineBox(mirror, "Vodní vrt", m.wellEfficiency, nullptr, second));
     secondRow->addWidget(mineBox(mirror, "Uhelný důl", m.coalMinePower, nullptr, second));
     secondRow->addStretch(1);
-    secondRow->addWidget(pageButton(mirror, s.commands.performanceBackButton, second), 0, Qt::AlignBottom);
+    secondRow->addWidget(pageButton(mirror, s.commands.performanceBackButton, second), 0,
+                         Qt::AlignBottom);
     const state::Element& page2 = s.view.minePerformancePage2;
     second->setObjectName(QString::fromStdString(page2.name()));
     // One page at a time: the second takes the place of the first while it is shown.
@@ -114,7 +116,8 @@ void buildInformationPage(Mirror& mirror, QWidget* page)
     date->setFocusPolicy(Qt::NoFocus);
     date->setFixedSize(90, kRowHeight + 4);
     bindButton(mirror, s.clock.dateText, date);
-    QObject::connect(date, &QPushButton::clicked, date, [&mirror, &s] { mirror.click(s.clock.dateText); });
+    QObject::connect(date, &QPushButton::clicked, date,
+                     [&mirror, &s] { mirror.click(s.clock.dateText); });
     time->addWidget(captionLabel("Datum:", page), 0, 0);
     time->addWidget(date, 0, 1);
 
@@ -135,7 +138,8 @@ void buildInformationPage(Mirror& mirror, QWidget* page)
 
     auto* commands = new QVBoxLayout;
     commands->setSpacing(2);
-    for (const state::Element* button : {&s.commands.positionButton, &s.commands.allPositionsButton}) {
+    for (const state::Element* button :
+         {&s.commands.positionButton, &s.commands.allPositionsButton}) {
         QPushButton* command = commandButton(mirror, *button, page);
         command->setFixedWidth(180);
         commands->addWidget(command);

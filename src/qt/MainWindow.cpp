@@ -33,8 +33,7 @@ bool reservedKey(int key)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
+    case Qt::Key_Down: return true;
     default: return false;
     }
 }
@@ -42,7 +41,8 @@ bool reservedKey(int key)
 }  // namespace
 
 MainWindow::MainWindow(core::Game& game, QWidget* parent)
-    : QMainWindow(parent, Qt::FramelessWindowHint), mirror_(game)
+    : QMainWindow(parent, Qt::FramelessWindowHint)
+    , mirror_(game)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Přeprava - Okolí"));
@@ -106,7 +106,8 @@ void MainWindow::addStatusBar()
     panel->setObjectName(QString::fromStdString(mirror_.state().view.statusBar.name()));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(panel, 1);
-    connect(panel, &ClickLabel::clicked, this, [this] { mirror_.click(mirror_.state().view.statusBar); });
+    connect(panel, &ClickLabel::clicked, this,
+            [this] { mirror_.click(mirror_.state().view.statusBar); });
     const state::Element& selection = mirror_.state().view.statusBar;
     mirror_.bind(selection, [panel, &selection] {
         panel->setText(QString::fromStdString(selection.caption()).replace(u'\r', u' '));
@@ -155,11 +156,11 @@ bool MainWindow::tooltipAllowed(QObject* receiver)
     // Hints show only with the balloon help on; where the tabs show icons, they name themselves.
     if (mirror_.game().state().settings.balloonHelpOn.checked())
         return true;
-    if (widget == static_cast<QWidget*>(tabs_->pageControl()->tabBar())
-        && tabs_->pageControl()->bar()->compact())
+    if (widget == static_cast<QWidget*>(tabs_->pageControl()->tabBar()) &&
+        tabs_->pageControl()->bar()->compact())
         return true;
-    return widget == static_cast<QWidget*>(tabs_->pageControl()->tabBar())
-           && mirror_.game().state().settings.tabIconsOnly.checked();
+    return widget == static_cast<QWidget*>(tabs_->pageControl()->tabBar()) &&
+           mirror_.game().state().settings.tabIconsOnly.checked();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

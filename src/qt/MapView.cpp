@@ -13,8 +13,8 @@
 #include "qt/Mirror.h"
 #include "qt/PageParts.h"
 #include "qt/Widgets.h"
-#include "state/CommandState.h"
 #include "state/CargoState.h"
+#include "state/CommandState.h"
 #include "state/FactoryState.h"
 #include "state/MineState.h"
 #include "state/SettingsState.h"
@@ -89,7 +89,6 @@ void productSquare(QWidget* parent, int x, int y, state::Colour colour)
     square->setPalette(palette);
     square->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
-
 
 }  // namespace
 
@@ -174,10 +173,10 @@ void MapView::build()
     } mines[] = {
         {s.mines.goldMineOwned, &s.commands.goldMinePlusButton, 120, 80, s.mines.goldMineStock,
          &s.mines.goldPeatMineStock},
-        {s.mines.silverMineOwned, &s.commands.silverMinePlusButton, 672, 80, s.mines.silverMineStock,
-         &s.mines.silverPeatMineStock},
-        {s.mines.bauxiteMineOwned, &s.commands.bauxiteMinePlusButton, 608, 256, s.mines.bauxiteMineStock,
-         &s.mines.bauxitePeatMineStock},
+        {s.mines.silverMineOwned, &s.commands.silverMinePlusButton, 672, 80,
+         s.mines.silverMineStock, &s.mines.silverPeatMineStock},
+        {s.mines.bauxiteMineOwned, &s.commands.bauxiteMinePlusButton, 608, 256,
+         s.mines.bauxiteMineStock, &s.mines.bauxitePeatMineStock},
         {s.mines.ironMineOwned, &s.commands.ironMinePlusButton, 368, 152, s.mines.ironMineStock,
          &s.mines.ironPeatMineStock},
         {s.mines.coalMineLabelColour, nullptr, 600, 572, s.mines.coalMineStock, nullptr},
@@ -206,7 +205,8 @@ void MapView::build()
     output->setFont(outputFont);
     output->move(526, 289);
     output->setCursor(Qt::PointingHandCursor);
-    connect(output, &ClickLabel::clicked, this, [this] { mirror_.click(mirror_.state().factory.factoryOutputSelection); });
+    connect(output, &ClickLabel::clicked, this,
+            [this] { mirror_.click(mirror_.state().factory.factoryOutputSelection); });
     bindLabel(mirror_, s.factory.factoryOutputSelection, output);
 
     bindLabel(mirror_, s.factory.pipelineActive,
@@ -245,7 +245,6 @@ void MapView::build()
     canvas_->setObjectName(QString::fromStdString(mirror_.state().commands.mapBackground.name()));
     trackMouse(canvas_);
 }
-
 
 void MapView::trackMouse(QWidget* widget)
 {

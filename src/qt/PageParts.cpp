@@ -19,7 +19,8 @@ QLabel* captionLabel(const char* text, QWidget* parent)
 
 QPushButton* commandButton(Mirror& mirror, const state::Element& element, QWidget* parent)
 {
-    auto* button = new QPushButton(literalCaption(QString::fromStdString(element.caption())), parent);
+    auto* button =
+        new QPushButton(literalCaption(QString::fromStdString(element.caption())), parent);
     button->setObjectName(QString::fromStdString(element.name()));
     if (!element.hint().empty())
         setHint(button, multiLine(element.hint()));
@@ -38,7 +39,8 @@ ClickLabel* clickLabel(Mirror& mirror, const state::Element& element, QWidget* p
     if (!element.hint().empty())
         setHint(label, multiLine(element.hint()));
     label->setCursor(Qt::PointingHandCursor);
-    QObject::connect(label, &ClickLabel::clicked, label, [&mirror, &element] { mirror.click(element); });
+    QObject::connect(label, &ClickLabel::clicked, label,
+                     [&mirror, &element] { mirror.click(element); });
     return label;
 }
 
@@ -48,7 +50,10 @@ namespace {
 class TextWidth : public QObject {
 public:
     TextWidth(QWidget* widget, QString sample, int margin, bool fixed)
-        : QObject(widget), sample_(std::move(sample)), margin_(margin), fixed_(fixed)
+        : QObject(widget)
+        , sample_(std::move(sample))
+        , margin_(margin)
+        , fixed_(fixed)
     {
         widget->installEventFilter(this);
         apply(widget);

@@ -14,7 +14,7 @@ class QWidget;
 namespace state {
 class Element;
 class RadioGroup;
-}
+}  // namespace state
 
 namespace qtui {
 

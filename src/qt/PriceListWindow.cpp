@@ -117,7 +117,8 @@ PriceListWindow::PriceListWindow(Mirror& mirror)
 
     const state::Element& closing = s.priceList.closeButton;
     auto* close = new QPushButton(QString::fromStdString(closing.caption()), this);
-    close->setObjectName(QString::fromStdString(std::string(state::splitWindowName(closing.name()).element)));
+    close->setObjectName(
+        QString::fromStdString(std::string(state::splitWindowName(closing.name()).element)));
     close->setFixedSize(75, 25);
     column->addWidget(close, 0, Qt::AlignHCenter);
     connect(close, &QPushButton::clicked, this, [this, &closing] { mirror_.click(closing); });

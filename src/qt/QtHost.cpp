@@ -44,8 +44,8 @@ QString nameFilter(const std::string& filter)
     if (bar < 0)
         return f;
     const QString pattern = f.mid(bar + 1);
-    return f.left(bar) + QStringLiteral(" (") + pattern + QLatin1Char(' ') + pattern.toLower()
-           + QLatin1Char(')');
+    return f.left(bar) + QStringLiteral(" (") + pattern + QLatin1Char(' ') + pattern.toLower() +
+           QLatin1Char(')');
 }
 
 // The save dialog. The game writes the chosen name with the extension ".TRV", or an existing
@@ -56,10 +56,10 @@ class SaveGameDialog : public QFileDialog {
 public:
     SaveGameDialog(QWidget* parent, const core::FileDialog& game,
                    std::function<bool(QFileDialog& dialog, const QString& file)> mayReplace)
-        : QFileDialog(parent, QString::fromStdString(game.title),
-                      QString::fromStdString(game.fileName.empty() ? game.directory
-                                                                   : game.fileName),
-                      nameFilter(game.filter))
+        : QFileDialog(
+              parent, QString::fromStdString(game.title),
+              QString::fromStdString(game.fileName.empty() ? game.directory : game.fileName),
+              nameFilter(game.filter))
         , mayReplace_(std::move(mayReplace))
     {
         setOption(QFileDialog::DontUseNativeDialog);

@@ -12,8 +12,8 @@
 #include "qt/Fitting.h"
 #include "qt/Mirror.h"
 #include "qt/Widgets.h"
-#include "state/CommandState.h"
 #include "state/ClockState.h"
+#include "state/CommandState.h"
 #include "state/ViewState.h"
 
 namespace qtui {
@@ -59,7 +59,8 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent), mirror
         button->setObjectName(QString::fromStdString(element.name()));
         setHint(button, multiLine(hint));
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, [&mirror, &element] { mirror.click(element); });
+        connect(button, &QPushButton::clicked, this,
+                [&mirror, &element] { mirror.click(element); });
         button->installEventFilter(this);
         row->addWidget(button);
         return button;
@@ -105,9 +106,10 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent), mirror
             setFixedHeight(qMax(kHeight, lines * fontMetrics().lineSpacing() + 12));
         };
     };
-    new Fitting(this, {form(10, false), form(10, true), form(9, true), form(8, true)},
-                [row] { return QSize(row->totalMinimumSize().width(), 0); },
-                [this] { return QSize(width(), 0); });
+    new Fitting(
+        this, {form(10, false), form(10, true), form(9, true), form(8, true)},
+        [row] { return QSize(row->totalMinimumSize().width(), 0); },
+        [this] { return QSize(width(), 0); });
     form(10, false)();
 }
 

@@ -32,7 +32,10 @@ constexpr const char* kConfirmStrip = "P\r\no\r\nt\r\nv.";
 class PageHover : public QObject {
 public:
     PageHover(Mirror& mirror, QWidget* page, QWidget* filter)
-        : QObject(page), mirror_(mirror), page_(page), filter_(filter)
+        : QObject(page)
+        , mirror_(mirror)
+        , page_(page)
+        , filter_(filter)
     {
         track(page);
     }
@@ -108,9 +111,8 @@ QGroupBox* messageFilter(Mirror& mirror, QWidget* page)
     auto* checks = new QVBoxLayout;
     checks->setSpacing(0);
     // A click on a filter goes to the game, which turns it over.
-    for (state::CheckBox* filter :
-         {&s.services.reportsFromMines, &s.services.reportsFromFactory,
-          &s.services.reportsOnExtraction}) {
+    for (state::CheckBox* filter : {&s.services.reportsFromMines, &s.services.reportsFromFactory,
+                                    &s.services.reportsOnExtraction}) {
         auto* box = new SettingCheckBox(group);
         box->setFixedHeight(kRowHeight - 2);
         box->setFocusPolicy(Qt::NoFocus);
@@ -179,8 +181,9 @@ void buildServicesPage(Mirror& mirror, QWidget* page)
     row->addWidget(accountants);
     row->addSpacing(10);
     const state::Element& filterElement = s.view.mailFilterGroup;
-    mirror.bind(filterElement,
-                [&filterElement, accountants] { accountants->setVisible(!filterElement.visible()); });
+    mirror.bind(filterElement, [&filterElement, accountants] {
+        accountants->setVisible(!filterElement.visible());
+    });
 
     addMoneyColumn(mirror, s.view.servicesMoney, page, row);
     row->addStretch(1);

@@ -20,12 +20,12 @@ void buildStatementPage(Mirror& mirror, QWidget* page)
 {
     state::GameState& s = mirror.state();
     const state::StatementState& st = s.statement;
-    constexpr const char* kRows[] = {"Rok:",         "Nákup benzínu:", "Opravy náklaďáku:",
-                                     "Nutné výdaje:", "Zisk:",          "Bilance:"};
+    constexpr const char* kRows[] = {
+        "Rok:", "Nákup benzínu:", "Opravy náklaďáku:", "Nutné výdaje:", "Zisk:", "Bilance:"};
     // The newest year first, each column from the year down to the balance.
     const state::Element* columns[][6] = {
-        {&st.statementYear, &st.statementFuel, &st.statementRepairs,
-         &st.statementNecessaryExpenses, &st.statementProfit, &st.statementBalance},
+        {&st.statementYear, &st.statementFuel, &st.statementRepairs, &st.statementNecessaryExpenses,
+         &st.statementProfit, &st.statementBalance},
         {&st.statement2Year, &st.statement2Fuel, &st.statement2Repairs,
          &st.statement2NecessaryExpenses, &st.statement2Profit, &st.statement2Balance},
         {&st.statement3Year, &st.statement3Fuel, &st.statement3Repairs,

@@ -74,8 +74,7 @@ void buildStocksPage(Mirror& mirror, QWidget* page)
     auto* water = new QGroupBox(QStringLiteral("Zásoby vody"), page);
     QGridLayout* waterGrid = stockGrid(water);
     const state::StocksViewState& st = s.stocks;
-    addStockRow(mirror, waterGrid, 0, 0, st.waterStockFigure, st.waterStockUnit,
-                st.waterStockName);
+    addStockRow(mirror, waterGrid, 0, 0, st.waterStockFigure, st.waterStockUnit, st.waterStockName);
     addStockRow(mirror, waterGrid, 1, 0, st.factoryWaterFigure, st.factoryWaterUnit,
                 st.factoryWaterName);
     waterGrid->setRowStretch(2, 1);
@@ -99,7 +98,8 @@ void buildStocksPage(Mirror& mirror, QWidget* page)
     auto* all = new SettingCheckBox(page);
     all->setFocusPolicy(Qt::NoFocus);
     all->setFixedHeight(kRowHeight);
-    QObject::connect(all, &QCheckBox::clicked, all, [&mirror] { mirror.click(mirror.state().settings.stockViewAll); });
+    QObject::connect(all, &QCheckBox::clicked, all,
+                     [&mirror] { mirror.click(mirror.state().settings.stockViewAll); });
     bindCheckBox(mirror, s.settings.stockViewAll, all);
     choice->addWidget(all);
     choice->addWidget(radioGroup(mirror, s.settings.stockView, page));

@@ -341,7 +341,8 @@ void TabPanel::buildMenuPage(QWidget* page)
     helpPanel->setObjectName(QString::fromStdString(s.view.helpPanel.name()));
     setHint(helpPanel, QStringLiteral("Zobrazí/skryje nápovědu"));
     helpPanel->setFixedWidth(18);
-    connect(helpPanel, &VerticalCaption::clicked, this, [this] { mirror_.click(mirror_.state().view.helpPanel); });
+    connect(helpPanel, &VerticalCaption::clicked, this,
+            [this] { mirror_.click(mirror_.state().view.helpPanel); });
     const state::Element& panelElement = s.view.helpPanel;
     mirror_.bind(panelElement, [helpPanel, &panelElement] {
         helpPanel->setText(QString::fromStdString(panelElement.caption()));

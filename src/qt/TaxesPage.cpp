@@ -21,7 +21,6 @@ namespace {
 
 const QString kCrowns = QStringLiteral(" Kč");
 
-
 QLabel* amountLabel(Mirror& mirror, const state::Element& element, const char* sample,
                     QWidget* parent, const QString& unit = kCrowns)
 {
@@ -74,9 +73,8 @@ QWidget* monthlyTaxes(Mirror& mirror, QWidget* page)
     grid->addWidget(penalty, 0, 0, 1, 5);
 
     grid->addWidget(captionLabel("Daň ze zisku:", group), 1, 0);
-    grid->addWidget(amountLabel(mirror, f.profitTaxRatePercent, "100 %", group,
-                                QStringLiteral(" %")),
-                    1, 1);
+    grid->addWidget(
+        amountLabel(mirror, f.profitTaxRatePercent, "100 %", group, QStringLiteral(" %")), 1, 1);
     grid->addWidget(amountLabel(mirror, f.monthlyProfitTax, "1000000 Kč", group), 1, 2);
     grid->addWidget(payButton(mirror, f.unpaidTaxMonths, group), 1, 3);
     grid->setColumnStretch(4, 1);

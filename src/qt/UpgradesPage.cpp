@@ -49,8 +49,9 @@ public:
                 font();
                 fold(false);
             };
-        fitting_ = new Fitting(page, std::move(forms), [page] { return layoutNeeds(page); },
-                               [page] { return pageRoom(page); });
+        fitting_ = new Fitting(
+            page, std::move(forms), [page] { return layoutNeeds(page); },
+            [page] { return pageRoom(page); });
         for (std::size_t i = 0; i < bands_.size(); ++i)
             connect(bands_[i].grip, &VerticalCaption::clicked, this, [this, i] {
                 if (bands_[i].contents->isHidden()) {
@@ -166,7 +167,10 @@ QGroupBox* vehicleUpgrades(Mirror& mirror, QWidget* parent)
         {"Nový motor:", s.upgradePrices.newEnginePrice, {&s.commands.newEngineButton}, nullptr},
         {"Nová nádrž:", s.upgradePrices.newTankPrice, {&s.commands.newTankButton}, nullptr},
         {"Koupit cisternu:", s.upgradePrices.tankerPrice, {}, &s.vehicle.tankerOnOffer},
-        {"Koupit\r\npancéřovaný vůz:", s.upgradePrices.armouredCarPrice, {}, &s.vehicle.armouredCarOnOffer},
+        {"Koupit\r\npancéřovaný vůz:",
+         s.upgradePrices.armouredCarPrice,
+         {},
+         &s.vehicle.armouredCarOnOffer},
     };
     // Two upgrades a column: caption, price and buttons.
     int i = 0;
@@ -228,8 +232,8 @@ QGroupBox* factoryUpgrades(Mirror& mirror, QWidget* parent)
         grid->addWidget(offerButton(mirror, connection.offer, group), row, 2);
         ++row;
     }
-    grid->addWidget(new TextLabel(multiLine("Výrobní stanice\r\nelektrického proudu:"), group),
-                    0, 3);
+    grid->addWidget(new TextLabel(multiLine("Výrobní stanice\r\nelektrického proudu:"), group), 0,
+                    3);
     auto* price = new TextLabel(group);
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bindAmount(mirror, s.upgradePrices.powerStationPrice, price, kCrowns);

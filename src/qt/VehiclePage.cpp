@@ -12,8 +12,8 @@
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
 #include "qt/Widgets.h"
-#include "state/CommandState.h"
 #include "state/CargoState.h"
+#include "state/CommandState.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
 
@@ -206,11 +206,16 @@ QGroupBox* trailerGroup(Mirror& mirror, QWidget* page)
         const char* caption;
         const state::Element& value;
     } answers[] = {
-        {"Zlato a R.:", s.vehicle.canCarryGold},         {"Stříbro a R.:", s.vehicle.canCarrySilver},
-        {"Bauxit a R.:", s.vehicle.canCarryBauxite},     {"Železo a R.:", s.vehicle.canCarryIron},
-        {"Uhlí:", s.vehicle.canCarryCoal},               {"Struska:", s.vehicle.canCarrySlag},
-        {"Zlat./stří. šp.:", s.vehicle.canCarryJewellery}, {"Čistý hliník:", s.vehicle.canCarryAluminium},
-        {"Hutnick. výr.:", s.vehicle.canCarryMetalProducts}, {"Voda:", s.vehicle.canCarryWater},
+        {"Zlato a R.:", s.vehicle.canCarryGold},
+        {"Stříbro a R.:", s.vehicle.canCarrySilver},
+        {"Bauxit a R.:", s.vehicle.canCarryBauxite},
+        {"Železo a R.:", s.vehicle.canCarryIron},
+        {"Uhlí:", s.vehicle.canCarryCoal},
+        {"Struska:", s.vehicle.canCarrySlag},
+        {"Zlat./stří. šp.:", s.vehicle.canCarryJewellery},
+        {"Čistý hliník:", s.vehicle.canCarryAluminium},
+        {"Hutnick. výr.:", s.vehicle.canCarryMetalProducts},
+        {"Voda:", s.vehicle.canCarryWater},
     };
     constexpr int kRows = 3;
     int cell = 1;
@@ -244,7 +249,8 @@ QGroupBox* trailerGroup(Mirror& mirror, QWidget* page)
     back->setFocusPolicy(Qt::NoFocus);
     back->setFixedHeight(kRowHeight - 2);
     bindButton(mirror, s.view.trailerViewBack, back);
-    QObject::connect(back, &QPushButton::clicked, back, [&mirror] { mirror.click(mirror.state().view.trailerViewBack); });
+    QObject::connect(back, &QPushButton::clicked, back,
+                     [&mirror] { mirror.click(mirror.state().view.trailerViewBack); });
     type->addWidget(back);
     type->addStretch(1);
     columns->addLayout(type);

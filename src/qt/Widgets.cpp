@@ -91,10 +91,10 @@ void PictureBox::paintEvent(QPaintEvent*)
                                   ? size.scaled(QSizeF(this->size()), Qt::KeepAspectRatio)
                                   : size;
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(QRectF(QPointF((width() - fitted.width()) / 2,
-                                    (height() - fitted.height()) / 2),
-                            fitted),
-                     pixmap_, QRectF(pixmap_.rect()));
+        p.drawPixmap(
+            QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
+                   fitted),
+            pixmap_, QRectF(pixmap_.rect()));
         break;
     }
     }
@@ -126,8 +126,8 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool second = std::exchange(afterDoubleClick_, false);
-    if (!second && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint()))
+    if (!second && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
 }
@@ -213,8 +213,8 @@ QString hintText(const QString& hint)
 {
     if (!Qt::mightBeRichText(hint))
         return hint;
-    return QStringLiteral("<p style='white-space:pre'>") + hint.toHtmlEscaped()
-           + QStringLiteral("</p>");
+    return QStringLiteral("<p style='white-space:pre'>") + hint.toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 void setHint(QWidget* widget, const QString& hint) { widget->setToolTip(hintText(hint)); }

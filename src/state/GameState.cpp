@@ -18,8 +18,7 @@ struct GameState::Groups {
 #undef STATE_GROUP_ROW
 };
 
-GameState::GameState()
-    : groups_(std::make_unique<Groups>(table_))
+GameState::GameState() : groups_(std::make_unique<Groups>(table_))
 #define STATE_GROUP_ROW(Type, member) , member(groups_->member)
 #include "state/table/Groups.def"
 #undef STATE_GROUP_ROW

@@ -4,6 +4,11 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "state/BalloonState.h"
+#include "state/CommandState.h"
+#include "state/PriceListState.h"
+#include "state/SettingsState.h"
+#include "state/ViewState.h"
 #include "ui/BalloonHelp.h"
 #include "ui/Cheats.h"
 #include "ui/MapPanels.h"
@@ -11,11 +16,6 @@
 #include "ui/PriceList.h"
 #include "ui/Settings.h"
 #include "ui/Tabs.h"
-#include "state/BalloonState.h"
-#include "state/CommandState.h"
-#include "state/PriceListState.h"
-#include "state/SettingsState.h"
-#include "state/ViewState.h"
 
 namespace ui {
 namespace {
@@ -76,11 +76,16 @@ constexpr std::array kOtherKeys{
 
 // Moving the mouse over the map opens and closes the factory's panels.
 constexpr std::array kHovers{
-    Binding{state::name::factoryPicture, Image1Hover},        Binding{state::name::mapScroll, mapBackgroundHover},
-    Binding{state::name::mapBackground, mapBackgroundHover}, Binding{state::name::productionModePicture, Image10Hover},
-    Binding{state::name::outputSelectionPicture, Image11Hover},      Binding{state::name::factoryPanel, factoryPanelHover},
-    Binding{state::name::productionModePanel, innerPanelHover},    Binding{state::name::outputSelectionPanel, innerPanelHover},
-    Binding{state::name::factoryElectricityPicture, factoryPanelHover},  Binding{state::name::factoryWaterPicture, factoryPanelHover},
+    Binding{state::name::factoryPicture, Image1Hover},
+    Binding{state::name::mapScroll, mapBackgroundHover},
+    Binding{state::name::mapBackground, mapBackgroundHover},
+    Binding{state::name::productionModePicture, Image10Hover},
+    Binding{state::name::outputSelectionPicture, Image11Hover},
+    Binding{state::name::factoryPanel, factoryPanelHover},
+    Binding{state::name::productionModePanel, innerPanelHover},
+    Binding{state::name::outputSelectionPanel, innerPanelHover},
+    Binding{state::name::factoryElectricityPicture, factoryPanelHover},
+    Binding{state::name::factoryWaterPicture, factoryPanelHover},
     Binding{state::name::factoryArrowPicture, factoryPanelHover},
 };
 

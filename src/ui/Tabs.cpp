@@ -2,8 +2,8 @@
 
 #include "core/Game.h"
 #include "state/FinanceState.h"
-#include "state/SettingsState.h"
 #include "state/Geometry.h"
+#include "state/SettingsState.h"
 #include "state/VehicleState.h"
 #include "state/ViewState.h"
 

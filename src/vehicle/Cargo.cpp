@@ -1,8 +1,8 @@
 #include "vehicle/Cargo.h"
 
 #include "core/Game.h"
-#include "finance/Booking.h"
 #include "economy/Products.h"
+#include "finance/Booking.h"
 #include "state/CargoState.h"
 #include "state/FactoryState.h"
 #include "state/FinanceState.h"

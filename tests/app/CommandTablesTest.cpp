@@ -55,8 +55,8 @@ TEST(CommandTables, EveryBoundNameIsAnElement)
     state::GameState s;
     int bound = 0;
     for (const core::Registrations* table : app::subsystemTables())
-        for (const auto* bindings : {&table->clicks, &table->doubleClicks, &table->rightClicks,
-                                     &table->hovers})
+        for (const auto* bindings :
+             {&table->clicks, &table->doubleClicks, &table->rightClicks, &table->hovers})
             for (const core::Binding& binding : *bindings) {
                 EXPECT_NE(s.findElement(binding.name), nullptr) << binding.name;
                 ++bound;

@@ -72,8 +72,8 @@ std::string valuesOutsideTheirLimits(const state::GameState& s)
                 continue;
             within = number >= low && number <= high;
         } else if (limit.find(", ") != std::string::npos) {
-            within = (", " + limit + ",").find(", " + std::to_string(number) + ",") !=
-                     std::string::npos;
+            within =
+                (", " + limit + ",").find(", " + std::to_string(number) + ",") != std::string::npos;
         } else {
             continue;
         }

@@ -265,10 +265,10 @@ TEST(SavedGameWriter, EverySaveWrittenLoadsAgain)
     TestGame t(false);
     std::vector<std::string> log;
     for (int i = 0; log.size() < 5 * 230'000; ++i)
-        log.insert(log.end(), {"<>", "1.1.2004", "", "Věc: Plný sklad železa č. " +
-                                                          std::to_string(i) + " " +
-                                                          std::string(40, 'x'),
-                               "</>"});
+        log.insert(log.end(),
+                   {"<>", "1.1.2004", "",
+                    "Věc: Plný sklad železa č. " + std::to_string(i) + " " + std::string(40, 'x'),
+                    "</>"});
     t.state().messages.messageLog.setLines(log);
     app::Button21Click(t.game(), "dlouhá");
     EXPECT_EQ(t.events(), "");

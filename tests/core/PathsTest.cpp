@@ -67,7 +67,8 @@ TEST(Paths, MakeFolderReportsAFileInTheWay)
     t.write("TVK", "not a folder");
     for (const char* folder : {"TVK", "TVK/below"}) {
         const std::string error = core::makeFolder(t.dir() / folder);
-        EXPECT_EQ(error.rfind("Nelze vytvořit složku \"" + (t.dir() / folder).string() + "\".\r", 0), 0u)
+        EXPECT_EQ(
+            error.rfind("Nelze vytvořit složku \"" + (t.dir() / folder).string() + "\".\r", 0), 0u)
             << error;
     }
     EXPECT_TRUE(core::fileExists(t.dir() / "TVK"));

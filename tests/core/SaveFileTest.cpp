@@ -41,8 +41,8 @@ TEST(Cp1250, EveryDefinedByteComesBackAndTheUndefinedFiveBecomeQuestionMarks)
     for (int byte = 0; byte < 256; ++byte) {
         const std::string in(1, static_cast<char>(byte));
         const std::string text = core::fromCp1250(in);
-        const bool undefined = byte == 0x81 || byte == 0x83 || byte == 0x88 || byte == 0x90 ||
-                               byte == 0x98;
+        const bool undefined =
+            byte == 0x81 || byte == 0x83 || byte == 0x88 || byte == 0x90 || byte == 0x98;
         std::size_t replaced = 0;
         if (undefined) {
             EXPECT_EQ(text, "?") << byte;
@@ -65,8 +65,10 @@ TEST(Cp1250, EveryDefinedByteComesBackAndTheUndefinedFiveBecomeQuestionMarks)
     // Characters without a byte, broken UTF-8 and line ends inside a line are replaced and
     // counted, each once.
     const std::pair<std::string, std::string> replacements[] = {
-        {"ß→x", "\xDF?x"}, {"日", "?"}, {"a\xC3", "a?"}, {"\xFF\xFE", "??"},
-        {"\xED\xA0\x80", "???"}, {"x\ry\nz", "x?y?z"}, {"\xF0\x9F\x98\x80", "?"},
+        {"ß→x", "\xDF?x"},         {"日", "?"},
+        {"a\xC3", "a?"},           {"\xFF\xFE", "??"},
+        {"\xED\xA0\x80", "???"},   {"x\ry\nz", "x?y?z"},
+        {"\xF0\x9F\x98\x80", "?"},
     };
     for (const auto& [utf8, bytes] : replacements) {
         std::size_t replaced = 0;
@@ -89,8 +91,8 @@ TEST(AtomicSave, StrayTemporaryFilesGoAndThePlayersFilesStay)
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".skrytý", "hra.TRV", "hra.TRV.bak",
-                                              "hra.tarvik-abcdef"}));
+    EXPECT_EQ(left,
+              (std::vector<std::string>{".skrytý", "hra.TRV", "hra.TRV.bak", "hra.tarvik-abcdef"}));
 }
 
 TEST(AtomicSave, AFailedWriteLeavesTheOldFile)
@@ -167,8 +169,8 @@ TEST(AtomicSave, ProtectedSavesStayAndLinksAreFollowed)
     const std::filesystem::path dir = t.dir();
     t.write("chráněná.TRV", "stará hra");
     std::filesystem::permissions(dir / "chráněná.TRV", std::filesystem::perms::owner_read |
-                                                          std::filesystem::perms::group_read |
-                                                          std::filesystem::perms::others_read);
+                                                           std::filesystem::perms::group_read |
+                                                           std::filesystem::perms::others_read);
     const std::string protectedSave = (dir / "chráněná.TRV").string();
     EXPECT_EQ(core::writeFileAtomically(protectedSave, "nová"),
               "Nelze vytvořit soubor \"" + protectedSave + "\".\rPřístup byl odepřen.");

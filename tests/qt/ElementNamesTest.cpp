@@ -46,9 +46,10 @@ void ElementNamesTest::everyNamedWidgetIsAnElement()
                 continue;
             ++named;
             const std::string element = (window.prefix + name).toStdString();
-            const bool place = std::any_of(
-                vehicle::kPlaces.begin(), vehicle::kPlaces.end(),
-                [&](const vehicle::Place& p) { return window.prefix.isEmpty() && p.frame == element; });
+            const bool place = std::any_of(vehicle::kPlaces.begin(), vehicle::kPlaces.end(),
+                                           [&](const vehicle::Place& p) {
+                                               return window.prefix.isEmpty() && p.frame == element;
+                                           });
             if (!place && !s.state().findElement(element))
                 unknown << window.prefix + name;
         }

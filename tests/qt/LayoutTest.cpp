@@ -92,11 +92,10 @@ std::pair<QSize, QSize> textRoom(const QWidget* widget)
 // Widgets whose children are their own parts, placed by Qt.
 bool composite(const QWidget* widget)
 {
-    return qobject_cast<const QAbstractScrollArea*>(widget)
-           || qobject_cast<const QTabWidget*>(widget) || qobject_cast<const QTabBar*>(widget)
-           || qobject_cast<const QAbstractSlider*>(widget)
-           || qobject_cast<const QAbstractButton*>(widget)
-           || qobject_cast<const QLineEdit*>(widget);
+    return qobject_cast<const QAbstractScrollArea*>(widget) ||
+           qobject_cast<const QTabWidget*>(widget) || qobject_cast<const QTabBar*>(widget) ||
+           qobject_cast<const QAbstractSlider*>(widget) ||
+           qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget);
 }
 
 void collectFaults(const QWidget* parent, QStringList& faults)
@@ -269,8 +268,8 @@ void LayoutTest::everyViewFits()
             if (!bar->rect().contains(bar->tabRect(i)))
                 faults << QStringLiteral("tab %1 out of sight").arg(bar->tabText(i));
             const int needed =
-                bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width()
-                + bar->iconSize().width();
+                bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width() +
+                bar->iconSize().width();
             const bool captionShown = !bar->compact() || i == bar->currentIndex();
             if (captionShown && bar->tabRect(i).width() < needed)
                 faults << QStringLiteral("tab %1 cut").arg(bar->tabText(i));
@@ -319,8 +318,8 @@ void LayoutTest::everyViewFits()
     qtui::PriceListWindow* list = s.window->priceList();
     QVERIFY(QTest::qWaitForWindowExposed(list));
     QTest::qWait(20);
-    if (list->width() > screen.width() || list->height() > screen.height()
-        || !list->screen()->availableGeometry().contains(list->frameGeometry()))
+    if (list->width() > screen.width() || list->height() > screen.height() ||
+        !list->screen()->availableGeometry().contains(list->frameGeometry()))
         faults << QStringLiteral("Ceník off the screen: %1,%2 %3x%4")
                       .arg(list->x())
                       .arg(list->y())
@@ -379,9 +378,7 @@ void LayoutTest::compactFormsFollowTheRoom()
     s.press(Qt::Key_3);
     QTest::qWait(20);
     QWidget* page = s.window->tabs()->page(3);
-    const auto contents = [&](const char* band) {
-        return s.find(band)->findChild<QGroupBox*>();
-    };
+    const auto contents = [&](const char* band) { return s.find(band)->findChild<QGroupBox*>(); };
     const auto grip = [&](const char* band) {
         return s.find(band)->findChild<qtui::VerticalCaption*>();
     };

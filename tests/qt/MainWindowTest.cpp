@@ -225,8 +225,8 @@ void MainWindowTest::statusBarStepsTheFactoryOutput()
     QCOMPARE(panel->text(), QStringLiteral("Dodávka surovin"));
     // It stands at the foot of the window, below the tabs.
     QWidget* tabs = s.find("PageControl1");
-    QVERIFY(panel->mapTo(s.window.get(), QPoint(0, 0)).y()
-            >= tabs->mapTo(s.window.get(), QPoint(0, tabs->height())).y());
+    QVERIFY(panel->mapTo(s.window.get(), QPoint(0, 0)).y() >=
+            tabs->mapTo(s.window.get(), QPoint(0, tabs->height())).y());
     // A click steps the selection as the factory label does, and both show it.
     QTest::mouseClick(panel, Qt::LeftButton);
     QCOMPARE(s.state().factory.factoryOutputIndex, 1);
@@ -282,7 +282,8 @@ void MainWindowTest::pauseKeepsTheWindowAndTheMap()
     const QPoint scrolled(qMin(37, across->maximum()), qMin(41, down->maximum()));
     across->setValue(scrolled.x());
     down->setValue(scrolled.y());
-    const QPoint stored(s.state().settings.mapScroll.scrollX(), s.state().settings.mapScroll.scrollY());
+    const QPoint stored(s.state().settings.mapScroll.scrollX(),
+                        s.state().settings.mapScroll.scrollY());
     QCOMPARE(stored, scrolled);
 
     for (int round = 0; round < 2; ++round) {
@@ -294,7 +295,9 @@ void MainWindowTest::pauseKeepsTheWindowAndTheMap()
         QVERIFY(s.window->map()->isVisible());
         QTest::qWait(20);
         QCOMPARE(s.window->size(), screen);
-        QCOMPARE(QPoint(s.state().settings.mapScroll.scrollX(), s.state().settings.mapScroll.scrollY()), stored);
+        QCOMPARE(
+            QPoint(s.state().settings.mapScroll.scrollX(), s.state().settings.mapScroll.scrollY()),
+            stored);
         QCOMPARE(QPoint(across->value(), down->value()), stored);
     }
 

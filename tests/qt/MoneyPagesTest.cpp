@@ -190,8 +190,7 @@ void MoneyPagesTest::stocksPageChoosesThroughTheGame()
     });
     const QColor background = s.find<QGroupBox>("GroupBox5")->palette().color(QPalette::Window);
     QCOMPARE(s.find<QLabel>("StockName14")->palette().color(QPalette::WindowText), background);
-    QCOMPARE(s.find<QLabel>("StockName15")->palette().color(QPalette::WindowText),
-             QColor(Qt::red));
+    QCOMPARE(s.find<QLabel>("StockName15")->palette().color(QPalette::WindowText), QColor(Qt::red));
 
     // The water of the well and of the factory stand in a group of their own; the factory's turn
     // red when a refresh finds less than 100.
@@ -232,7 +231,9 @@ void MoneyPagesTest::messageButtonsDeleteMessages()
         return log->toPlainText() == text.join(QLatin1Char('\n'));
     };
     for (int i = 0; i < 3; ++i) {
-        s.change([&] { ui::writeNotice(*s.game, {"1.1.2004", "", "Zpráva " + std::to_string(i)}); });
+        s.change([&] {
+            ui::writeNotice(*s.game, {"1.1.2004", "", "Zpráva " + std::to_string(i)});
+        });
         QVERIFY(shows());
     }
     QTest::mouseClick(first, Qt::LeftButton);

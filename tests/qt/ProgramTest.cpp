@@ -102,10 +102,10 @@ public:
         xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         if (xvfb.isEmpty() || xwininfo_.isEmpty() || xdotool_.isEmpty())
             return false;
-        server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                             QStringLiteral("-screen"), QStringLiteral("0"),
-                             QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                             QStringLiteral("tcp")});
+        server_.start(xvfb,
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("800x600x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server_.waitForStarted())
             return false;
         QByteArray display;
@@ -200,14 +200,16 @@ void ProgramTest::signalsEndTheGame()
     game.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), installation.dir.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       installation.dir.filePath(QStringLiteral("home")));
     game.setProcessEnvironment(environment);
     game.start(installation.executable(), {});
     QVERIFY(game.waitForStarted());
     QVERIFY2(waitUntilIdle(game, signal), game.readAll().constData());
     expectEndOn(game, signal);
     // No game was in play, so nothing was kept.
-    QVERIFY(!QFile::exists(installation.dir.filePath(QStringLiteral("home/tarvik/TVK/Přerušená hra.TRV"))));
+    QVERIFY(!QFile::exists(
+        installation.dir.filePath(QStringLiteral("home/tarvik/TVK/Přerušená hra.TRV"))));
 }
 
 void ProgramTest::desktopShowsTheWindowsOwnTitles()
@@ -233,14 +235,15 @@ void ProgramTest::logoutKeepsTheGameInPlay()
     desktop.startGame(game, installation);
     QTRY_VERIFY_WITH_TIMEOUT(desktop.windowNames().contains(kOpenDialog), 30000);
     // The player closes the open dialog with Esc: a new game begins.
-    QVERIFY(desktop.xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                             QStringLiteral("--name"), QLatin1Char('^') + kOpenDialog + QLatin1Char('$'),
-                             QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                             QStringLiteral("key"), QStringLiteral("Escape")}));
+    QVERIFY(desktop.xdotool(
+        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
+         QLatin1Char('^') + kOpenDialog + QLatin1Char('$'), QStringLiteral("windowfocus"),
+         QStringLiteral("--sync"), QStringLiteral("key"), QStringLiteral("Escape")}));
     QTRY_VERIFY_WITH_TIMEOUT(!desktop.windowNames().contains(kOpenDialog), 10000);
     // Let the clock run a moment, then log out.
     QTest::qWait(1000);
-    const QString saved = installation.dir.filePath(QStringLiteral("home/tarvik/TVK/Přerušená hra.TRV"));
+    const QString saved =
+        installation.dir.filePath(QStringLiteral("home/tarvik/TVK/Přerušená hra.TRV"));
     QVERIFY(!QFile::exists(saved));
     expectEndOn(game, SIGTERM);
 
@@ -251,8 +254,9 @@ void ProgramTest::logoutKeepsTheGameInPlay()
     QCOMPARE(lines.first(), QByteArray("2\r"));
     QCOMPARE(lines.last(), QByteArray());
     // The temporary file of the atomic save is gone.
-    QCOMPARE(QDir(installation.dir.filePath(QStringLiteral("home/tarvik/TVK"))).entryList(QDir::Files),
-             QStringList{QStringLiteral("Přerušená hra.TRV")});
+    QCOMPARE(
+        QDir(installation.dir.filePath(QStringLiteral("home/tarvik/TVK"))).entryList(QDir::Files),
+        QStringList{QStringLiteral("Přerušená hra.TRV")});
 }
 
 QTEST_MAIN(ProgramTest)

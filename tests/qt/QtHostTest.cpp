@@ -35,10 +35,7 @@ struct SeenBox {
     Qt::TextFormat format;
 };
 
-QString caption(const QAbstractButton* button)
-{
-    return button->text().remove(QLatin1Char('&'));
-}
+QString caption(const QAbstractButton* button) { return button->text().remove(QLatin1Char('&')); }
 
 // Notes every box that opens and presses its button with the given caption, or its first.
 class BoxAnswerer : public QObject {
@@ -118,17 +115,18 @@ public:
     // A box over the dialog: notes it and presses the button with the caption.
     void answer(const QString& press)
     {
-        steps_.push_back({[](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
-                          [this, press](QWidget* w) {
-                              auto* box = static_cast<QMessageBox*>(w);
-                              boxes << SeenBox{box->icon(), {}, box->windowTitle(), box->text(),
-                                               box->textFormat()};
-                              for (QAbstractButton* button : box->buttons()) {
-                                  boxes.last().buttons << caption(button);
-                                  if (caption(button) == press)
-                                      button->click();
-                              }
-                          }});
+        steps_.push_back(
+            {[](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+             [this, press](QWidget* w) {
+                 auto* box = static_cast<QMessageBox*>(w);
+                 boxes << SeenBox{
+                     box->icon(), {}, box->windowTitle(), box->text(), box->textFormat()};
+                 for (QAbstractButton* button : box->buttons()) {
+                     boxes.last().buttons << caption(button);
+                     if (caption(button) == press)
+                         button->click();
+                 }
+             }});
     }
     void waitUntil(std::function<bool()> condition)
     {
@@ -209,18 +207,18 @@ void QtHostTest::boxesShowTheirKind_data()
                                  << Answer::Ok;
     QTest::newRow("error") << BoxKind::Error << int(QMessageBox::Critical) << ok << "OK"
                            << Answer::Ok;
-    QTest::newRow("confirmation, OK") << BoxKind::Confirm << int(QMessageBox::Question) << okCancel
-                                      << "OK" << Answer::Ok;
-    QTest::newRow("confirmation, Storno") << BoxKind::Confirm << int(QMessageBox::Question)
-                                          << okCancel << "Storno" << Answer::Cancel;
-    QTest::newRow("error that asks, OK") << BoxKind::ErrorQuestion << int(QMessageBox::Critical)
-                                         << okCancel << "OK" << Answer::Ok;
+    QTest::newRow("confirmation, OK")
+        << BoxKind::Confirm << int(QMessageBox::Question) << okCancel << "OK" << Answer::Ok;
+    QTest::newRow("confirmation, Storno")
+        << BoxKind::Confirm << int(QMessageBox::Question) << okCancel << "Storno" << Answer::Cancel;
+    QTest::newRow("error that asks, OK")
+        << BoxKind::ErrorQuestion << int(QMessageBox::Critical) << okCancel << "OK" << Answer::Ok;
     QTest::newRow("error that asks, Storno") << BoxKind::ErrorQuestion << int(QMessageBox::Critical)
                                              << okCancel << "Storno" << Answer::Cancel;
-    QTest::newRow("yes or no, Ano") << BoxKind::YesNo << int(QMessageBox::Question) << yesNo
-                                    << "Ano" << Answer::Yes;
-    QTest::newRow("yes or no, Ne") << BoxKind::YesNo << int(QMessageBox::Question) << yesNo << "Ne"
-                                   << Answer::No;
+    QTest::newRow("yes or no, Ano")
+        << BoxKind::YesNo << int(QMessageBox::Question) << yesNo << "Ano" << Answer::Yes;
+    QTest::newRow("yes or no, Ne")
+        << BoxKind::YesNo << int(QMessageBox::Question) << yesNo << "Ne" << Answer::No;
 }
 
 void QtHostTest::boxesShowTheirKind()
@@ -395,8 +393,8 @@ void QtHostTest::openDialogIsQtsOwn()
         native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
     });
     script.type(QStringLiteral("g1.TRV"));
-    const std::optional<std::string> chosen = host.openDialog(
-        {"Načíst hru", "Save hry Tarvik|*.TRV", dir.path().toStdString(), ""});
+    const std::optional<std::string> chosen =
+        host.openDialog({"Načíst hru", "Save hry Tarvik|*.TRV", dir.path().toStdString(), ""});
     QVERIFY(!script.timedOut);
     QCOMPARE(chosen.value_or(""), dir.filePath(QStringLiteral("g1.TRV")).toStdString());
     QCOMPARE(filters, QStringList{QStringLiteral("Save hry Tarvik (*.TRV *.trv)")});

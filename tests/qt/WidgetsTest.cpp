@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include <QPalette>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 
 #include "core/Game.h"
 #include "core/ScriptedHost.h"

@@ -149,7 +149,8 @@ TEST(StateTable, SaveLinesCoverEveryLineOnce)
             << line;
         const bool decimal = written.starts_with("decimal integer");
         const bool yesNo = written.find("\"N\"") != std::string::npos;
-        EXPECT_EQ(decimal, row.encoding == Encoding::Decimal || row.encoding == Encoding::ColourNumber ||
+        EXPECT_EQ(decimal, row.encoding == Encoding::Decimal ||
+                               row.encoding == Encoding::ColourNumber ||
                                row.encoding == Encoding::ElementIndex)
             << line;
         EXPECT_EQ(yesNo, row.encoding == Encoding::YesNo || row.encoding == Encoding::YesNoSystem)

@@ -11,7 +11,7 @@ int main(int argc, char** argv)
         return 2;
     for (unsigned i = 0;; ++i)
         if (!core::writeFileAtomically(argv[1], i % 2 == 0 ? testing_support::kNewerSave()
-                                                            : testing_support::kOlderSave())
+                                                           : testing_support::kOlderSave())
                  .empty())
             return 1;
 }

@@ -37,8 +37,9 @@ TEST(Tabs, CollapsedPanelComesBackWithTheNextTab)
     // Left, top, width and height of the tab control and its panel, as the driver reads them.
     const auto geometry = [&s] {
         std::string out;
-        for (const state::Element* e : {static_cast<const state::Element*>(&s.view.pageControl),
-                                        static_cast<const state::Element*>(&s.settings.bottomPanel)})
+        for (const state::Element* e :
+             {static_cast<const state::Element*>(&s.view.pageControl),
+              static_cast<const state::Element*>(&s.settings.bottomPanel)})
             for (const char* attr : {"left", "top", "width", "height"}) {
                 std::string value;
                 EXPECT_TRUE(state::readAttribute(*e, attr, value)) << attr;

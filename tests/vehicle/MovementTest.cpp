@@ -11,9 +11,9 @@
 #include "state/SettingsState.h"
 #include "state/StatementState.h"
 #include "state/VehicleState.h"
-#include "vehicle/DrivingSpeed.h"
 #include "state/ViewState.h"
 #include "support/TestGame.h"
+#include "vehicle/DrivingSpeed.h"
 
 using testing_support::TestGame;
 

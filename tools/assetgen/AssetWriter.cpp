@@ -34,7 +34,7 @@ void clearIcoMaskPadding(QByteArray& ico)
             return;
         const qsizetype offset = le(ico, entry + 12, 4);
         if (offset + 40 > ico.size() || le(ico, offset + 14, 2) != 32)
-            continue; // only 32-bit images carry no palette before the mask
+            continue;  // only 32-bit images carry no palette before the mask
         const qsizetype header = le(ico, offset, 4);
         const qsizetype width = le(ico, offset + 4, 4);
         const qsizetype height = le(ico, offset + 8, 4) / 2;
@@ -49,7 +49,7 @@ void clearIcoMaskPadding(QByteArray& ico)
     }
 }
 
-} // namespace
+}  // namespace
 
 AssetWriter::AssetWriter(const QString& root) : root_(root) {}
 
@@ -83,7 +83,8 @@ void AssetWriter::save(const QString& name, const QImage& image, const char* for
     if (fixup)
         fixup(bytes);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
         fail(name, file.errorString());
         return;
     }
@@ -92,7 +93,8 @@ void AssetWriter::save(const QString& name, const QImage& image, const char* for
     QImageReader reader(path, format);
     const QImage back = reader.read();
     if (back.isNull() || back.size() != image.size()) {
-        fail(name, QStringLiteral("does not read back as %1x%2").arg(image.width()).arg(image.height()));
+        fail(name,
+             QStringLiteral("does not read back as %1x%2").arg(image.width()).arg(image.height()));
         return;
     }
     written_ << name;
@@ -119,7 +121,8 @@ void AssetWriter::savePng(const QString& name, const QImage& image)
     save(name, image.convertToFormat(QImage::Format_ARGB32), "png", -1);
 }
 
-void AssetWriter::saveWav(const QString& name, const std::vector<std::int16_t>& samples, int sampleRate)
+void AssetWriter::saveWav(const QString& name, const std::vector<std::int16_t>& samples,
+                          int sampleRate)
 {
     const QString path = prepare(name);
     QString error;

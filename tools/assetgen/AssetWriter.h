@@ -16,7 +16,7 @@ public:
 
     // Relative names use '/' as separator; missing folders are created.
     void saveIco(const QString& name, const QImage& image);
-    void saveBmp(const QString& name, const QImage& image); // 24-bit
+    void saveBmp(const QString& name, const QImage& image);  // 24-bit
     void saveJpeg(const QString& name, const QImage& image);
     void savePng(const QString& name, const QImage& image);
     void saveWav(const QString& name, const std::vector<std::int16_t>& samples, int sampleRate);

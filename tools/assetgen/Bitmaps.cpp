@@ -33,9 +33,11 @@ QImage trailerPicture(vehicles::Body body)
 QImage arrowPicture()
 {
     return tile(50, 25, [](QPainter& p) {
-        const QPolygonF arrow = polygon({{3, 8}, {30, 8}, {30, 2.5}, {47, 12.5}, {30, 22.5}, {30, 17}, {3, 17}});
+        const QPolygonF arrow =
+            polygon({{3, 8}, {30, 8}, {30, 2.5}, {47, 12.5}, {30, 22.5}, {30, 17}, {3, 17}});
         p.setPen(QPen(pal::darkBlue, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(draw::verticalGradient(QRectF(0, 2, 50, 21), pal::water.lighter(130), pal::blue));
+        p.setBrush(
+            draw::verticalGradient(QRectF(0, 2, 50, 21), pal::water.lighter(130), pal::blue));
         p.drawPolygon(arrow);
         p.setPen(QPen(QColor(255, 255, 255, 150), 1.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(5, 10), QPointF(29, 10));
@@ -55,10 +57,10 @@ QImage waterByPipeline()
     return tile(32, 32, [](QPainter& p) {
         p.setPen(QPen(pal::ink, 1.0));
         p.setBrush(draw::verticalGradient(QRectF(1, 14, 24, 8), pal::lightSteel, pal::darkSteel));
-        p.drawRect(QRectF(1, 14, 23, 8));                    // pipe
+        p.drawRect(QRectF(1, 14, 23, 8));  // pipe
         outlined(p, pal::steel);
-        p.drawRect(QRectF(22, 12.5, 4, 11));                 // flange
-        p.drawRect(QRectF(9, 9, 4, 5));                      // valve stem
+        p.drawRect(QRectF(22, 12.5, 4, 11));  // flange
+        p.drawRect(QRectF(9, 9, 4, 5));       // valve stem
         outlined(p, pal::red, 1.0);
         p.drawRoundedRect(QRectF(5, 6.5, 12, 3), 1.5, 1.5);  // valve wheel
         draw::drop(p, QRectF(24, 21, 6, 9), pal::water, 0.8);
@@ -170,7 +172,7 @@ QImage robbery()
     });
 }
 
-} // namespace
+}  // namespace
 
 void makeTrailerPictures(AssetWriter& out)
 {

@@ -36,7 +36,7 @@ void pixelWheel(QPainter& p, const QRect& r)
 // The pixel-grid drawing of the small sizes.
 struct SmallLayout {
     int size;
-    int corner;       // pixels cut from each corner of the frame
+    int corner;  // pixels cut from each corner of the frame
     int roadTop;
     QRect body, cab, window, chassis;
     QRect loadBase, loadTop;
@@ -58,7 +58,9 @@ QImage smallIcon(const SmallLayout& l)
         if (fromEdge == 0)
             continue;
         const int innerCut = std::max(0, l.corner - fromEdge + 1);
-        const QColor fill = y >= l.roadTop ? pal::asphalt : y < s / 3 ? pal::skyTop : pal::skyLow.darker(108);
+        const QColor fill = y >= l.roadTop ? pal::asphalt
+                            : y < s / 3    ? pal::skyTop
+                                           : pal::skyLow.darker(108);
         p.fillRect(QRect(1 + innerCut, y, s - 2 - 2 * innerCut, 1), fill);
     }
     p.fillRect(l.loadTop, pal::darkRock);
@@ -74,14 +76,34 @@ QImage smallIcon(const SmallLayout& l)
 
 QImage icon16()
 {
-    return smallIcon({16, 1, 12, QRect(2, 6, 8, 5), QRect(10, 7, 4, 5), QRect(11, 8, 2, 2),
-                      QRect(2, 11, 12, 1), QRect(3, 5, 6, 1), QRect(4, 4, 4, 1), 3, 11, {3, 10}});
+    return smallIcon({16,
+                      1,
+                      12,
+                      QRect(2, 6, 8, 5),
+                      QRect(10, 7, 4, 5),
+                      QRect(11, 8, 2, 2),
+                      QRect(2, 11, 12, 1),
+                      QRect(3, 5, 6, 1),
+                      QRect(4, 4, 4, 1),
+                      3,
+                      11,
+                      {3, 10}});
 }
 
 QImage icon24()
 {
-    return smallIcon({24, 2, 18, QRect(2, 9, 13, 7), QRect(15, 10, 7, 8), QRect(17, 11, 4, 3),
-                      QRect(2, 16, 20, 2), QRect(3, 7, 11, 2), QRect(5, 6, 7, 1), 4, 16, {3, 8, 16}});
+    return smallIcon({24,
+                      2,
+                      18,
+                      QRect(2, 9, 13, 7),
+                      QRect(15, 10, 7, 8),
+                      QRect(17, 11, 4, 3),
+                      QRect(2, 16, 20, 2),
+                      QRect(3, 7, 11, 2),
+                      QRect(5, 6, 7, 1),
+                      4,
+                      16,
+                      {3, 8, 16}});
 }
 
 // The rounded frame with the sky of the larger sizes, in a design box of 48 x 48.
@@ -155,12 +177,12 @@ QImage largeIcon(int size)
     return img;
 }
 
-} // namespace
+}  // namespace
 
 void makeDesktopIcons(AssetWriter& out)
 {
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QImage icon = size == 16 ? icon16()
+        const QImage icon = size == 16   ? icon16()
                             : size == 24 ? icon24()
                             : size <= 48 ? mediumIcon(size)
                                          : largeIcon(size);

@@ -27,17 +27,15 @@ Painter::Painter(QImage* image) : QPainter(image)
 DesignSpace::DesignSpace(QPainter& painter, const QRectF& target, const QSizeF& design)
     : painter_(painter)
 {
-    const qreal scale = std::min(target.width() / design.width(), target.height() / design.height());
+    const qreal scale =
+        std::min(target.width() / design.width(), target.height() / design.height());
     painter_.save();
     painter_.translate(target.center());
     painter_.scale(scale, scale);
     painter_.translate(-design.width() / 2, -design.height() / 2);
 }
 
-DesignSpace::~DesignSpace()
-{
-    painter_.restore();
-}
+DesignSpace::~DesignSpace() { painter_.restore(); }
 
 void outlined(QPainter& p, const QColor& fill, qreal width, const QColor& line)
 {
@@ -79,7 +77,8 @@ void triangleSign(QPainter& p, const QRectF& r, const QColor& fill, const QColor
                            {r.right() - w * 0.6, r.bottom() - w * 0.6},
                            {r.left() + w * 0.6, r.bottom() - w * 0.6}}));
     p.restore();
-    exclamation(p, QRectF(r.left(), r.top() + r.height() * 0.32, r.width(), r.height() * 0.56), pal::ink);
+    exclamation(p, QRectF(r.left(), r.top() + r.height() * 0.32, r.width(), r.height() * 0.56),
+                pal::ink);
 }
 
 void exclamation(QPainter& p, const QRectF& r, const QColor& colour)
@@ -95,7 +94,8 @@ void exclamation(QPainter& p, const QRectF& r, const QColor& colour)
     p.restore();
 }
 
-void roundSign(QPainter& p, const QRectF& r, const QColor& fill, const QColor& border, qreal borderWidth)
+void roundSign(QPainter& p, const QRectF& r, const QColor& fill, const QColor& border,
+               qreal borderWidth)
 {
     p.save();
     outlined(p, fill, borderWidth, border);
@@ -109,7 +109,9 @@ void tick(QPainter& p, const QRectF& r, const QColor& colour, qreal width)
     p.save();
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    const auto at = [&](qreal fx, qreal fy) { return QPointF(r.left() + fx * r.width(), r.top() + fy * r.height()); };
+    const auto at = [&](qreal fx, qreal fy) {
+        return QPointF(r.left() + fx * r.width(), r.top() + fy * r.height());
+    };
     p.drawPolyline(polygon({at(0.12, 0.55), at(0.40, 0.82), at(0.88, 0.18)}));
     p.restore();
 }
@@ -125,7 +127,9 @@ void cross(QPainter& p, const QRectF& r, const QColor& colour, qreal width)
 
 void bolt(QPainter& p, const QRectF& r, const QColor& fill, qreal outline)
 {
-    const auto at = [&](qreal fx, qreal fy) { return QPointF(r.left() + fx * r.width(), r.top() + fy * r.height()); };
+    const auto at = [&](qreal fx, qreal fy) {
+        return QPointF(r.left() + fx * r.width(), r.top() + fy * r.height());
+    };
     p.save();
     outlined(p, fill, outline);
     p.drawPolygon(polygon({at(0.50, 0.00), at(0.90, 0.00), at(0.62, 0.38), at(0.86, 0.38),
@@ -140,9 +144,11 @@ void drop(QPainter& p, const QRectF& r, const QColor& fill, qreal outline)
     const qreal cy = r.bottom() - w / 2;
     QPainterPath path;
     path.moveTo(cx, r.top());
-    path.cubicTo(cx + w * 0.12, r.top() + (cy - r.top()) * 0.35, r.right(), cy - w * 0.3, r.right(), cy);
+    path.cubicTo(cx + w * 0.12, r.top() + (cy - r.top()) * 0.35, r.right(), cy - w * 0.3, r.right(),
+                 cy);
     path.arcTo(QRectF(r.left(), cy - w / 2, w, w), 0, -180);
-    path.cubicTo(r.left(), cy - w * 0.3, cx - w * 0.12, r.top() + (cy - r.top()) * 0.35, cx, r.top());
+    path.cubicTo(r.left(), cy - w * 0.3, cx - w * 0.12, r.top() + (cy - r.top()) * 0.35, cx,
+                 r.top());
     p.save();
     outlined(p, fill, outline);
     p.drawPath(path);
@@ -153,7 +159,8 @@ void drop(QPainter& p, const QRectF& r, const QColor& fill, qreal outline)
     p.restore();
 }
 
-void leafShape(QPainter& p, const QPointF& base, qreal length, qreal angleDeg, const QColor& fill, qreal outline)
+void leafShape(QPainter& p, const QPointF& base, qreal length, qreal angleDeg, const QColor& fill,
+               qreal outline)
 {
     p.save();
     p.translate(base);
@@ -169,7 +176,8 @@ void leafShape(QPainter& p, const QPointF& base, qreal length, qreal angleDeg, c
     p.restore();
 }
 
-void gear(QPainter& p, const QPointF& centre, qreal radius, int teeth, const QColor& fill, qreal outline)
+void gear(QPainter& p, const QPointF& centre, qreal radius, int teeth, const QColor& fill,
+          qreal outline)
 {
     const qreal inner = radius * 0.74;
     const qreal step = 2 * std::numbers::pi / teeth;
@@ -179,8 +187,8 @@ void gear(QPainter& p, const QPointF& centre, qreal radius, int teeth, const QCo
         const auto pt = [&](qreal angle, qreal rad) {
             return centre + QPointF(std::cos(angle) * rad, std::sin(angle) * rad);
         };
-        rim << pt(a - step * 0.30, inner) << pt(a - step * 0.18, radius) << pt(a + step * 0.18, radius)
-            << pt(a + step * 0.30, inner);
+        rim << pt(a - step * 0.30, inner) << pt(a - step * 0.18, radius)
+            << pt(a + step * 0.18, radius) << pt(a + step * 0.30, inner);
     }
     QPainterPath path;
     path.addPolygon(rim);
@@ -193,16 +201,17 @@ void gear(QPainter& p, const QPointF& centre, qreal radius, int teeth, const QCo
     p.restore();
 }
 
-void spanner(QPainter& p, const QPointF& head, const QPointF& tail, qreal width, const QColor& fill, qreal outline)
+void spanner(QPainter& p, const QPointF& head, const QPointF& tail, qreal width, const QColor& fill,
+             qreal outline)
 {
     const QLineF axis(tail, head);
-    const qreal angle = -axis.angle(); // painter degrees, clockwise
+    const qreal angle = -axis.angle();  // painter degrees, clockwise
     const qreal len = axis.length();
     QPainterPath handle;
     handle.addRoundedRect(QRectF(0, -width / 2, len, width), width / 2, width / 2);
     QPainterPath ends;
-    ends.addEllipse(QPointF(len, 0), width * 1.25, width * 1.25); // open end
-    ends.addEllipse(QPointF(0, 0), width * 0.95, width * 0.95);   // ring end
+    ends.addEllipse(QPointF(len, 0), width * 1.25, width * 1.25);  // open end
+    ends.addEllipse(QPointF(0, 0), width * 0.95, width * 0.95);    // ring end
     QPainterPath jaw;
     jaw.addRect(QRectF(len - width * 0.2, -width * 0.45, width * 1.6, width * 0.9));
     QPainterPath hole;
@@ -217,7 +226,8 @@ void spanner(QPainter& p, const QPointF& head, const QPointF& tail, qreal width,
     p.restore();
 }
 
-void recycleArrows(QPainter& p, const QPointF& centre, qreal radius, qreal width, const QColor& fill)
+void recycleArrows(QPainter& p, const QPointF& centre, qreal radius, qreal width,
+                   const QColor& fill)
 {
     const auto vertex = [&](int k) {
         const qreal a = (-90.0 + 120.0 * (k % 3)) * std::numbers::pi / 180.0;
@@ -238,7 +248,8 @@ void recycleArrows(QPainter& p, const QPointF& centre, qreal radius, qreal width
         p.drawPolyline(polygon({a + (b - a) * 0.58, b, onBC(0.24)}));
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
-        p.drawPolygon(polygon({onBC(0.50), onBC(0.22) + normal * width * 1.15, onBC(0.22) - normal * width * 1.15}));
+        p.drawPolygon(polygon(
+            {onBC(0.50), onBC(0.22) + normal * width * 1.15, onBC(0.22) - normal * width * 1.15}));
     }
     p.restore();
 }
@@ -288,7 +299,7 @@ void factory(QPainter& p, const QRectF& r, bool smoke)
     roofLine << QPointF(30, 29.5);
     outlined(p, pal::brick);
     p.drawPolygon(roofLine);
-    for (int k = 0; k < 4; ++k) { // glazed north lights and roof slopes
+    for (int k = 0; k < 4; ++k) {  // glazed north lights and roof slopes
         const qreal x = 2 + 7 * k;
         outlined(p, pal::darkSteel, 0.8);
         p.drawPolygon(polygon({{x, 11.5}, {x + 7, 17.5}, {x + 7, 19}, {x, 13}}));
@@ -362,7 +373,7 @@ void headframe(QPainter& p, const QRectF& r)
     for (qreal f : {0.25, 0.5, 0.75})
         p.drawLine(legA.pointAt(f), legB.pointAt(f));
     p.drawLine(legB.pointAt(0.3), strut.pointAt(0.45));
-    p.drawLine(QPointF(13, 8), QPointF(13, 31)); // hoisting rope
+    p.drawLine(QPointF(13, 8), QPointF(13, 31));  // hoisting rope
     outlined(p, pal::lightSteel, 1.1);
     p.drawEllipse(QPointF(13, 6), 3.6, 3.6);
     p.setBrush(pal::ink);
@@ -374,10 +385,14 @@ void sheet(QPainter& p, const QRectF& r)
     const qreal fold = r.width() * 0.28;
     p.save();
     outlined(p, pal::paper, 1.0, pal::paperEdge);
-    p.drawPolygon(polygon({r.topLeft(), {r.right() - fold, r.top()}, {r.right(), r.top() + fold},
-                           r.bottomRight(), r.bottomLeft()}));
+    p.drawPolygon(polygon({r.topLeft(),
+                           {r.right() - fold, r.top()},
+                           {r.right(), r.top() + fold},
+                           r.bottomRight(),
+                           r.bottomLeft()}));
     outlined(p, pal::lightSteel, 1.0, pal::paperEdge);
-    p.drawPolygon(polygon({{r.right() - fold, r.top()}, {r.right() - fold, r.top() + fold},
+    p.drawPolygon(polygon({{r.right() - fold, r.top()},
+                           {r.right() - fold, r.top() + fold},
                            {r.right(), r.top() + fold}}));
     p.setPen(QPen(pal::steel, 1.0));
     for (int i = 0; i < 3; ++i) {
@@ -410,7 +425,8 @@ QFont font(int pixelSize, bool bold)
     return f;
 }
 
-void text(QPainter& p, const QRectF& r, const QString& s, int pixelSize, bool bold, const QColor& colour, int flags)
+void text(QPainter& p, const QRectF& r, const QString& s, int pixelSize, bool bold,
+          const QColor& colour, int flags)
 {
     p.save();
     p.setFont(font(pixelSize, bold));
@@ -434,4 +450,4 @@ void outlinedText(QPainter& p, const QPointF& baseline, const QString& s, const 
     p.restore();
 }
 
-} // namespace draw
+}  // namespace draw

@@ -47,7 +47,8 @@ void tileBackground(QImage& image);
 // Signs and marks.
 void triangleSign(QPainter& p, const QRectF& r, const QColor& fill, const QColor& border);
 void exclamation(QPainter& p, const QRectF& r, const QColor& colour);
-void roundSign(QPainter& p, const QRectF& r, const QColor& fill, const QColor& border, qreal borderWidth);
+void roundSign(QPainter& p, const QRectF& r, const QColor& fill, const QColor& border,
+               qreal borderWidth);
 void tick(QPainter& p, const QRectF& r, const QColor& colour, qreal width);
 void cross(QPainter& p, const QRectF& r, const QColor& colour, qreal width);
 
@@ -60,7 +61,8 @@ void gear(QPainter& p, const QPointF& centre, qreal radius, int teeth, const QCo
           qreal outline = 1.0);
 void spanner(QPainter& p, const QPointF& head, const QPointF& tail, qreal width, const QColor& fill,
              qreal outline = 1.0);
-void recycleArrows(QPainter& p, const QPointF& centre, qreal radius, qreal width, const QColor& fill);
+void recycleArrows(QPainter& p, const QPointF& centre, qreal radius, qreal width,
+                   const QColor& fill);
 void coin(QPainter& p, const QRectF& r, qreal outline = 1.0);
 
 // Buildings and structures, each drawn in a 32 x 32 design box.
@@ -69,7 +71,7 @@ void factory(QPainter& p, const QRectF& r, bool smoke = true);
 void pylon(QPainter& p, const QRectF& r);
 void coolingTower(QPainter& p, const QRectF& r);
 void headframe(QPainter& p, const QRectF& r);
-void sheet(QPainter& p, const QRectF& r); // a document with a folded corner
+void sheet(QPainter& p, const QRectF& r);  // a document with a folded corner
 
 // Soft cloud or smoke made of overlapping circles.
 void puffs(QPainter& p, std::initializer_list<QPointF> centres, qreal radius, const QColor& colour);
@@ -81,4 +83,4 @@ void text(QPainter& p, const QRectF& r, const QString& s, int pixelSize, bool bo
 void outlinedText(QPainter& p, const QPointF& baseline, const QString& s, const QFont& f,
                   const QColor& fill, const QColor& line, qreal lineWidth);
 
-} // namespace draw
+}  // namespace draw

@@ -39,12 +39,12 @@ QImage petrolIcon()
     QImage img = draw::transparentCanvas(kIcon, kIcon);
     draw::Painter p(&img);
     outlined(p, pal::darkSteel);
-    p.drawRect(QRectF(4, 28, 18, 3));               // base
+    p.drawRect(QRectF(4, 28, 18, 3));  // base
     p.setPen(QPen(pal::ink, 1.0));
     p.setBrush(draw::verticalGradient(QRectF(6, 3, 14, 25), pal::red.lighter(115), pal::darkRed));
-    p.drawRoundedRect(QRectF(6, 3, 14, 25), 2.5, 2.5); // pump body
+    p.drawRoundedRect(QRectF(6, 3, 14, 25), 2.5, 2.5);  // pump body
     outlined(p, pal::white, 0.8);
-    p.drawRect(QRectF(8.5, 6, 9, 7));                // display
+    p.drawRect(QRectF(8.5, 6, 9, 7));  // display
     p.setPen(QPen(pal::ink, 1.0));
     p.drawLine(QPointF(10, 9.5), QPointF(16, 9.5));
     draw::drop(p, QRectF(10.5, 15.5, 5, 7), pal::yellow, 0.7);
@@ -83,7 +83,8 @@ QImage priorityIcon()
     draw::Painter p(&img);
     const QPointF c(16, 16);
     const auto diamond = [&](qreal r) {
-        return polygon({{c.x(), c.y() - r}, {c.x() + r, c.y()}, {c.x(), c.y() + r}, {c.x() - r, c.y()}});
+        return polygon(
+            {{c.x(), c.y() - r}, {c.x() + r, c.y()}, {c.x(), c.y() + r}, {c.x() - r, c.y()}});
     };
     outlined(p, pal::white, 1.0);
     p.drawPolygon(diamond(15));
@@ -127,7 +128,7 @@ QImage okMark()
     return img;
 }
 
-} // namespace
+}  // namespace
 
 void makeMapIcons(AssetWriter& out)
 {

@@ -5,11 +5,11 @@
 // The one palette shared by every picture of the game.
 namespace pal {
 
-inline const QColor ink{0x26, 0x26, 0x2a};        // outlines
+inline const QColor ink{0x26, 0x26, 0x2a};  // outlines
 inline const QColor white{0xff, 0xff, 0xff};
 inline const QColor paper{0xfb, 0xf7, 0xea};
 inline const QColor paperEdge{0xb8, 0xb0, 0x96};
-inline const QColor tile{0xee, 0xec, 0xe4};       // background of the small bitmaps
+inline const QColor tile{0xee, 0xec, 0xe4};  // background of the small bitmaps
 inline const QColor tileEdge{0xa8, 0xa3, 0x94};
 
 inline const QColor red{0xd7, 0x33, 0x2a};
@@ -51,4 +51,4 @@ inline const QColor darkPink{0xc2, 0x5f, 0x7e};
 inline const QColor gold{0xf2, 0xc2, 0x3a};
 inline const QColor darkGold{0xb0, 0x82, 0x12};
 
-} // namespace pal
+}  // namespace pal

@@ -26,9 +26,9 @@ struct Note {
     double decay = 0;       // exponential decay per second, 0 = sustained
     double level = 1.0;
     double vibratoHz = 0;
-    double vibratoDepth = 0; // relative frequency swing
+    double vibratoDepth = 0;  // relative frequency swing
     std::vector<double> partials{1.0};
-    std::function<double(double)> brightness; // 0..1 over the note's life, optional
+    std::function<double(double)> brightness;  // 0..1 over the note's life, optional
 };
 
 class Mix {
@@ -95,11 +95,11 @@ std::vector<std::int16_t> warning()
     n.release = 0.04;
     n.start = 0.0;
     n.length = 0.18;
-    n.freqFrom = n.freqTo = 988; // B5
+    n.freqFrom = n.freqTo = 988;  // B5
     mix.add(n);
     n.start = 0.22;
     n.length = 0.26;
-    n.freqFrom = n.freqTo = 740; // F#5
+    n.freqFrom = n.freqTo = 740;  // F#5
     mix.add(n);
     return mix.render(0.6);
 }
@@ -115,11 +115,11 @@ std::vector<std::int16_t> notice()
     n.release = 0.08;
     n.length = 0.5;
     n.start = 0.0;
-    n.freqFrom = n.freqTo = 784; // G5
+    n.freqFrom = n.freqTo = 784;  // G5
     mix.add(n);
     n.start = 0.15;
     n.length = 0.55;
-    n.freqFrom = n.freqTo = 1047; // C6
+    n.freqFrom = n.freqTo = 1047;  // C6
     mix.add(n);
     return mix.render(0.55);
 }
@@ -148,7 +148,7 @@ std::vector<std::int16_t> misfortune()
     return mix.render(0.6);
 }
 
-} // namespace
+}  // namespace
 
 void makeSounds(AssetWriter& out)
 {

@@ -71,10 +71,7 @@ void infoTab(QPainter& p)
     p.drawRoundedRect(QRectF(6.8, 7, 2.4, 6), 0.8, 0.8);
 }
 
-void gearTab(QPainter& p)
-{
-    draw::gear(p, QPointF(8, 8), 7.3, 8, pal::steel, 0.9);
-}
+void gearTab(QPainter& p) { draw::gear(p, QPointF(8, 8), 7.3, 8, pal::steel, 0.9); }
 
 void helpTab(QPainter& p)
 {
@@ -111,15 +108,20 @@ void messagesTab(QPainter& p) { envelope(p, true); }
 void emptyTrayTab(QPainter& p)
 {
     outlined(p, pal::lightSteel, 1.0, pal::darkSteel);
-    p.drawPolygon(polygon({{0.5, 8.5}, {3.5, 4.5}, {12.5, 4.5}, {15.5, 8.5}, {15.5, 14.5}, {0.5, 14.5}}));
+    p.drawPolygon(
+        polygon({{0.5, 8.5}, {3.5, 4.5}, {12.5, 4.5}, {15.5, 8.5}, {15.5, 14.5}, {0.5, 14.5}}));
     outlined(p, pal::steel, 1.0, pal::darkSteel);
-    p.drawPolygon(polygon({{0.5, 8.5}, {5, 8.5}, {6, 10.5}, {10, 10.5}, {11, 8.5}, {15.5, 8.5}, {15.5, 14.5}, {0.5, 14.5}}));
+    p.drawPolygon(polygon({{0.5, 8.5},
+                           {5, 8.5},
+                           {6, 10.5},
+                           {10, 10.5},
+                           {11, 8.5},
+                           {15.5, 8.5},
+                           {15.5, 14.5},
+                           {0.5, 14.5}}));
 }
 
-void trailerTab(QPainter& p)
-{
-    vehicles::trailer(p, QRectF(0, 0, 16, 16), vehicles::Body::Tipper);
-}
+void trailerTab(QPainter& p) { vehicles::trailer(p, QRectF(0, 0, 16, 16), vehicles::Body::Tipper); }
 
 void servicesTab(QPainter& p)
 {
@@ -142,15 +144,13 @@ void diceTab(QPainter& p)
     outlined(p, pal::white, 1.0);
     p.drawRoundedRect(QRectF(-6.3, -6.3, 12.6, 12.6), 2.5, 2.5);
     outlined(p, pal::red, 0);
-    for (const QPointF& d : {QPointF(-3.2, -3.2), QPointF(0, 0), QPointF(3.2, 3.2), QPointF(3.2, -3.2), QPointF(-3.2, 3.2)})
+    for (const QPointF& d : {QPointF(-3.2, -3.2), QPointF(0, 0), QPointF(3.2, 3.2),
+                             QPointF(3.2, -3.2), QPointF(-3.2, 3.2)})
         p.drawEllipse(d, 1.2, 1.2);
     p.restore();
 }
 
-void factoryStocksTab(QPainter& p)
-{
-    draw::factory(p, QRectF(0, 0, 16, 16), false);
-}
+void factoryStocksTab(QPainter& p) { draw::factory(p, QRectF(0, 0, 16, 16), false); }
 
 QImage icon16(const Drawing& drawing)
 {
@@ -160,27 +160,27 @@ QImage icon16(const Drawing& drawing)
     return img;
 }
 
-} // namespace
+}  // namespace
 
 void makeTabIcons(AssetWriter& out)
 {
     // Index in the tab image list -> drawing.
     const Drawing tabs[] = {
-        truckTab,        //  0 vehicle (also the bank statement)
-        mineStocksTab,   //  1 stocks at the mines
-        exportTab,       //  2 export
-        upgradeTab,      //  3 upgrades
-        taxTab,          //  4 taxes
-        infoTab,         //  5 information
-        gearTab,         //  6 spare
-        helpTab,         //  7 menu and help
-        saveTab,         //  8 spare
-        messagesTab,     //  9 messages waiting
-        emptyTrayTab,    // 10 no messages
-        trailerTab,      // 11 trailer view
-        servicesTab,     // 12 services
-        diceTab,         // 13 random events
-        factoryStocksTab // 14 stocks in the factory
+        truckTab,         //  0 vehicle (also the bank statement)
+        mineStocksTab,    //  1 stocks at the mines
+        exportTab,        //  2 export
+        upgradeTab,       //  3 upgrades
+        taxTab,           //  4 taxes
+        infoTab,          //  5 information
+        gearTab,          //  6 spare
+        helpTab,          //  7 menu and help
+        saveTab,          //  8 spare
+        messagesTab,      //  9 messages waiting
+        emptyTrayTab,     // 10 no messages
+        trailerTab,       // 11 trailer view
+        servicesTab,      // 12 services
+        diceTab,          // 13 random events
+        factoryStocksTab  // 14 stocks in the factory
     };
     int index = 0;
     for (const Drawing& drawing : tabs)

@@ -31,8 +31,10 @@ void cab(QPainter& p, const QRectF& b)
     shell.closeSubpath();
     p.drawPath(shell);
     outlined(p, pal::glass, 0.7);
-    p.drawPolygon(polygon({{b.left() + 3, b.top() + 2}, {b.right() - 4.6, b.top() + 2},
-                           {b.right() - 1.4, b.top() + 7.4}, {b.left() + 3, b.top() + 7.4}}));
+    p.drawPolygon(polygon({{b.left() + 3, b.top() + 2},
+                           {b.right() - 4.6, b.top() + 2},
+                           {b.right() - 1.4, b.top() + 7.4},
+                           {b.left() + 3, b.top() + 7.4}}));
     p.setPen(QPen(pal::darkRed, 0.7));
     p.drawLine(QPointF(b.left() + 2, b.top() + 9), QPointF(b.left() + 2, b.bottom() - 2));
     outlined(p, pal::paleYellow, 0.6);
@@ -58,8 +60,8 @@ void heap(QPainter& p, const QRectF& b, Load load)
                       b.left() + b.width() * 0.35, rim - b.height() * 0.62,
                       b.left() + b.width() * 0.5, rim - b.height() * 0.58);
         mound.cubicTo(b.left() + b.width() * 0.68, rim - b.height() * 0.64,
-                      b.right() - b.width() * 0.12, rim - b.height() * 0.5,
-                      b.right() - 0.5, rim + 1);
+                      b.right() - b.width() * 0.12, rim - b.height() * 0.5, b.right() - 0.5,
+                      rim + 1);
     }
     mound.closeSubpath();
     outlined(p, pal::rock, 0.8, pal::darkRock);
@@ -69,15 +71,16 @@ void heap(QPainter& p, const QRectF& b, Load load)
     p.setBrush(pal::darkRock);
     const qreal top = load == Load::Full ? b.height() * 0.35 : b.height() * 0.18;
     for (qreal f : {0.35, 0.5, 0.65})
-        p.drawEllipse(QPointF(b.left() + b.width() * f, rim - top * (1.0 - std::abs(f - 0.5))), 0.8, 0.7);
+        p.drawEllipse(QPointF(b.left() + b.width() * f, rim - top * (1.0 - std::abs(f - 0.5))), 0.8,
+                      0.7);
 }
 
 void tipperBody(QPainter& p, const QRectF& b, Load load)
 {
     heap(p, b, load);
     outlined(p, pal::ochre);
-    p.drawPolygon(polygon({b.topLeft(), b.topRight(), b.bottomRight(),
-                           {b.left() + b.width() * 0.1, b.bottom()}}));
+    p.drawPolygon(polygon(
+        {b.topLeft(), b.topRight(), b.bottomRight(), {b.left() + b.width() * 0.1, b.bottom()}}));
     p.setPen(QPen(pal::paleYellow, 0.9));
     p.drawLine(QPointF(b.left() + 1, b.top() + 1.3), QPointF(b.right() - 1, b.top() + 1.3));
     p.setPen(QPen(pal::darkOchre, 0.9));
@@ -94,7 +97,8 @@ void tankBody(QPainter& p, const QRectF& b)
     p.drawRoundedRect(b, rad, rad);
     p.setPen(Qt::NoPen);
     p.setBrush(pal::blue);
-    p.drawRect(QRectF(b.left() + 1.5, b.center().y() - b.height() * 0.1, b.width() - 3, b.height() * 0.2));
+    p.drawRect(
+        QRectF(b.left() + 1.5, b.center().y() - b.height() * 0.1, b.width() - 3, b.height() * 0.2));
     outlined(p, pal::steel, 0.7);
     p.drawRect(QRectF(b.left() + b.width() * 0.3, b.top() - 1.6, b.width() * 0.16, 1.6));
 }
@@ -105,7 +109,8 @@ void armouredBody(QPainter& p, const QRectF& b)
     p.setBrush(draw::verticalGradient(b, pal::armour.lighter(125), pal::darkArmour));
     p.drawRoundedRect(b, 1.5, 1.5);
     p.setPen(QPen(pal::darkArmour.darker(130), 0.7));
-    p.drawLine(QPointF(b.left() + 1, b.top() + b.height() * 0.3), QPointF(b.right() - 1, b.top() + b.height() * 0.3));
+    p.drawLine(QPointF(b.left() + 1, b.top() + b.height() * 0.3),
+               QPointF(b.right() - 1, b.top() + b.height() * 0.3));
     p.setPen(Qt::NoPen);
     p.setBrush(pal::lightSteel);
     for (int i = 0; i < 6; ++i)
@@ -116,8 +121,10 @@ void armouredBody(QPainter& p, const QRectF& b)
     QPainterPath shield;
     shield.moveTo(c.x() - s, c.y() - s);
     shield.lineTo(c.x() + s, c.y() - s);
-    shield.cubicTo(c.x() + s, c.y() + s * 0.2, c.x() + s * 0.5, c.y() + s * 0.8, c.x(), c.y() + s * 1.2);
-    shield.cubicTo(c.x() - s * 0.5, c.y() + s * 0.8, c.x() - s, c.y() + s * 0.2, c.x() - s, c.y() - s);
+    shield.cubicTo(c.x() + s, c.y() + s * 0.2, c.x() + s * 0.5, c.y() + s * 0.8, c.x(),
+                   c.y() + s * 1.2);
+    shield.cubicTo(c.x() - s * 0.5, c.y() + s * 0.8, c.x() - s, c.y() + s * 0.2, c.x() - s,
+                   c.y() - s);
     outlined(p, pal::gold, 0.6, pal::darkGold);
     p.drawPath(shield);
 }
@@ -131,14 +138,15 @@ void body(QPainter& p, const QRectF& b, Body kind, Load load)
     }
 }
 
-} // namespace
+}  // namespace
 
 void truck(QPainter& p, const QRectF& r, Body kind, Load load)
 {
     draw::DesignSpace d(p, r, {48, 32});
     outlined(p, pal::darkSteel, 0.8);
     p.drawRect(QRectF(3, 22.5, 40, 3));
-    const QRectF bodyBox = kind == Body::Tipper ? QRectF(2.5, 10, 31, 13) : QRectF(2.5, 9.5, 31, 13);
+    const QRectF bodyBox =
+        kind == Body::Tipper ? QRectF(2.5, 10, 31, 13) : QRectF(2.5, 9.5, 31, 13);
     body(p, bodyBox, kind, load);
     cab(p, QRectF(35, 9, 11.5, 16.5));
     for (qreal x : {10.0, 19.5, 40.5})
@@ -162,4 +170,4 @@ void trailer(QPainter& p, const QRectF& r, Body kind)
         wheel(p, QPointF(x, 26.5), 3.6);
 }
 
-} // namespace vehicles
+}  // namespace vehicles

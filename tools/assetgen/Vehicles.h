@@ -16,4 +16,4 @@ void truck(QPainter& p, const QRectF& r, Body body, Load load = Load::None);
 // A parked semi-trailer with its landing leg, drawn in a 32 x 32 design box.
 void trailer(QPainter& p, const QRectF& r, Body body);
 
-} // namespace vehicles
+}  // namespace vehicles

@@ -17,7 +17,7 @@ void putU32(QByteArray& out, std::uint32_t v)
         out.append(char((v >> shift) & 0xFF));
 }
 
-} // namespace
+}  // namespace
 
 bool writeWav(const QString& path, const std::vector<std::int16_t>& samples, int sampleRate,
               QString* error)
@@ -33,8 +33,8 @@ bool writeWav(const QString& path, const std::vector<std::int16_t>& samples, int
     putU32(out, 36 + dataBytes);
     out.append("WAVE");
     out.append("fmt ");
-    putU32(out, 16);                       // size of the format chunk
-    putU16(out, 1);                        // PCM
+    putU32(out, 16);  // size of the format chunk
+    putU16(out, 1);   // PCM
     putU16(out, channels);
     putU32(out, std::uint32_t(sampleRate));
     putU32(out, std::uint32_t(sampleRate) * blockAlign);

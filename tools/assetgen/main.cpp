@@ -40,6 +40,7 @@ int main(int argc, char* argv[])
 
     for (const QString& name : out.written())
         std::printf("%s\n", qPrintable(name));
-    std::printf("%lld files written to %s\n", static_cast<long long>(out.written().size()), qPrintable(root));
+    std::printf("%lld files written to %s\n", static_cast<long long>(out.written().size()),
+                qPrintable(root));
     return out.failures() == 0 ? 0 : 1;
 }
