@@ -6,7 +6,7 @@ packages="g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins qt6-translation
 libsdl2-dev libasound2-dev libgtest-dev libgmock-dev
 libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
 desktop-file-utils appstream lintian dpkg-dev file
-clang libclang-rt-14-dev libfuzzer-14-dev"
+clang clang-format clang-tidy libclang-rt-14-dev libfuzzer-14-dev"
 
 missing=""
 for p in $packages; do

@@ -114,7 +114,7 @@ std::string savedGameName(const std::string& chosen)
 
 std::string savedGameTarget(const std::string& chosen)
 {
-    const std::string name = savedGameName(chosen);
+    std::string name = savedGameName(chosen);
     if (core::fileExists(name))
         return name;
     const std::filesystem::path path(name);

@@ -155,7 +155,7 @@ std::filesystem::path dataFolder(const std::filesystem::path& exeDir,
     std::error_code ec;
     if (std::filesystem::is_directory(exeDir / "Tarvik", ec) || installedData.empty())
         return exeDir;
-    const std::filesystem::path installed = (exeDir / installedData).lexically_normal();
+    std::filesystem::path installed = (exeDir / installedData).lexically_normal();
     if (std::filesystem::is_directory(installed / "Tarvik", ec))
         return installed;
     return exeDir;

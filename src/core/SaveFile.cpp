@@ -106,8 +106,8 @@ std::string followLinks(std::string path)
         target.resize(static_cast<std::size_t>(n));
         if (target.front() != '/') {
             const std::size_t slash = path.rfind('/');
-            target =
-                (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + target;
+            target.insert(0,
+                          slash == std::string::npos ? std::string() : path.substr(0, slash + 1));
         }
         path = std::move(target);
     }

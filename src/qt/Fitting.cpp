@@ -58,6 +58,7 @@ bool Fitting::eventFilter(QObject*, QEvent* event)
 std::vector<Fitting::Form> fontForms(QWidget* widget, const std::vector<int>& pixelSizes)
 {
     std::vector<Fitting::Form> forms;
+    forms.reserve(pixelSizes.size());
     for (const int size : pixelSizes)
         forms.emplace_back([widget, size] {
             // Only the size is set here; everything else of the font is still inherited.

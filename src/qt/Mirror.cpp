@@ -25,7 +25,7 @@ QPixmap PictureCache::get(const std::string& relative)
         if (!image.isNull() && image.width() > best.width())
             best = image;
     }
-    const QPixmap pixmap = QPixmap::fromImage(best);
+    QPixmap pixmap = QPixmap::fromImage(best);
     loaded_.emplace(relative, pixmap);
     return pixmap;
 }

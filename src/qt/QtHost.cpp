@@ -39,7 +39,7 @@ void addYesNo(QMessageBox& box)
 // "Save hry Tarvik|*.TRV" becomes Qt's "Save hry Tarvik (*.TRV *.trv)".
 QString nameFilter(const std::string& filter)
 {
-    const QString f = QString::fromStdString(filter);
+    QString f = QString::fromStdString(filter);
     const qsizetype bar = f.indexOf(QLatin1Char('|'));
     if (bar < 0)
         return f;

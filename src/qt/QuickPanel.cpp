@@ -71,6 +71,7 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent), mirror
         &c.quickOreButton,      &c.quickPeatButton,      &c.quickWaterButton,
         &c.quickProductsButton, &c.quickJewelleryButton, &c.quickSlagButton};
     std::vector<QPushButton*> actions;
+    actions.reserve(haulModes.size());
     for (const state::Element* mode : haulModes)
         actions.push_back(addButton(*mode, mode->hint()));
     bindButton(mirror, s.view.speedButton, addButton(s.view.speedButton, kSpeedHint));

@@ -50,7 +50,7 @@ std::string unescape(const std::string& text)
 
 class Driver {
 public:
-    Driver(std::filesystem::path dir) : host_(std::cout, dir), game_(host_, dir) {}
+    explicit Driver(const std::filesystem::path& dir) : host_(std::cout, dir), game_(host_, dir) {}
 
     // Returns false once the program has ended.
     bool command(const std::string& line)
