@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -48,6 +50,23 @@ QString nameFilter(const std::string& filter)
            QLatin1Char(')');
 }
 
+// Qt's list of files writes the dates of change in the system's format; in the game's dialogs
+// they are Czech, as the rest of the dialog and the game.
+class GameLocaleDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int kDateColumn = 3;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && index.column() == kDateColumn)
+            return QLocale(QLocale::Czech, QLocale::Czechia)
+                .toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 // The save dialog. The game writes the chosen name with the extension ".TRV", or an existing
 // file whose extension differs from it only in case; the question before replacing a file is
 // about that file, so typing "hra" where "hra.TRV" exists asks too. A name of a folder still
@@ -66,6 +85,7 @@ public:
         setOption(QFileDialog::DontConfirmOverwrite);
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
+        setProxyModel(new GameLocaleDates(this));
     }
 
 protected:
@@ -179,6 +199,7 @@ std::optional<std::string> QtHost::openDialog(const core::FileDialog& dialog)
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setProxyModel(new GameLocaleDates(&chooser));
     if (runModal(chooser) != QDialog::Accepted)
         return std::nullopt;
     const QString file = chooser.selectedFiles().value(0);

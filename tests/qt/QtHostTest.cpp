@@ -6,10 +6,13 @@
 #include <functional>
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -387,10 +390,19 @@ void QtHostTest::openDialogIsQtsOwn()
     DialogScript script;
     QStringList filters;
     bool native = true;
+    QString date;
+    const QString file = dir.filePath(QStringLiteral("g1.TRV"));
     script.waitUntil([&pumped] { return pumped > 3; });
     script.inspectDialog([&](QFileDialog* dialog) {
         filters = dialog->nameFilters();
         native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+        // The date of change as the list shows it.
+        auto* proxy = qobject_cast<QAbstractProxyModel*>(dialog->proxyModel());
+        QVERIFY(proxy);
+        auto* files = qobject_cast<QFileSystemModel*>(proxy->sourceModel());
+        QVERIFY(files);
+        QTRY_VERIFY(files->lastModified(files->index(file)).isValid());
+        date = proxy->mapFromSource(files->index(file, 3)).data().toString();
     });
     script.type(QStringLiteral("g1.TRV"));
     const std::optional<std::string> chosen =
@@ -399,6 +411,8 @@ void QtHostTest::openDialogIsQtsOwn()
     QCOMPARE(chosen.value_or(""), dir.filePath(QStringLiteral("g1.TRV")).toStdString());
     QCOMPARE(filters, QStringList{QStringLiteral("Save hry Tarvik (*.TRV *.trv)")});
     QVERIFY(!native);
+    QCOMPARE(date, QLocale(QLocale::Czech, QLocale::Czechia)
+                       .toString(QFileInfo(file).lastModified(), QLocale::ShortFormat));
     QVERIFY(script.boxes.isEmpty());
 }
 
