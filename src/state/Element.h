@@ -230,7 +230,7 @@ private:
     bool highlighted_ = false;
 };
 
-// The tab control: which tab is active (-1 for none), and whether tabs show icons only.
+// The tab control: which tab is active (-1 for none).
 class PageControl : public Element {
 public:
     PageControl(ElementList& list, std::string name);
