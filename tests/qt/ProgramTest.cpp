@@ -234,11 +234,13 @@ void ProgramTest::logoutKeepsTheGameInPlay()
     QProcess game;
     desktop.startGame(game, installation);
     QTRY_VERIFY_WITH_TIMEOUT(desktop.windowNames().contains(kOpenDialog), 30000);
-    // The player closes the open dialog with Esc: a new game begins.
-    QVERIFY(desktop.xdotool(
-        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
-         QLatin1Char('^') + kOpenDialog + QLatin1Char('$'), QStringLiteral("windowfocus"),
-         QStringLiteral("--sync"), QStringLiteral("key"), QStringLiteral("Escape")}));
+    // The player closes the open dialog with Esc: a new game begins. The dialog's window is named
+    // before it is shown, and only a shown window takes the focus.
+    QVERIFY(desktop.xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                             QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                             QLatin1Char('^') + kOpenDialog + QLatin1Char('$'),
+                             QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                             QStringLiteral("key"), QStringLiteral("Escape")}));
     QTRY_VERIFY_WITH_TIMEOUT(!desktop.windowNames().contains(kOpenDialog), 10000);
     // Let the clock run a moment, then log out.
     QTest::qWait(1000);
