@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "core/GameSpeed.h"
 #include "finance/Bankruptcy.h"
+#include "finance/Calendar.h"
 #include "state/AllState.h"
 #include "state/Errors.h"
 #include "state/Number.h"
@@ -222,6 +223,8 @@ public:
         s_.cargo.dumpedPile.setVisible(line(232) == "A");
         apply(233, 248);
         apply(251, 252);
+        // The date's text is not saved: it is the loaded day, not the one of the game before.
+        finance::showDate(game_);
         // The pipeline's colour is not saved: it runs exactly when the loaded game has bought
         // the water connection, whatever the game before it had.
         s_.factory.pipelineActive.setFontColour(

@@ -75,6 +75,12 @@ void Datum1Click(core::Game& game)
     // A counter past 3 (a damaged saved game) brings the event at once rather than never.
     if (c.quarterMonthCounter >= 3)
         economy::kvartalniudalost1Click(game);
+    showDate(game);
+}
+
+void showDate(core::Game& game)
+{
+    state::ClockState& c = game.state().clock;
     c.dateText.setCaption(formatNumber(c.day) + "." + formatNumber(c.month) + "." +
                           formatNumber(c.year));
 }

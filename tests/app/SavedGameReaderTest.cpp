@@ -260,3 +260,17 @@ TEST(SavedGameReader, ThePipelineFollowsTheLoadedWaterConnection)
         EXPECT_EQ(t.state().mines.wellWater.value() < 50, bought) << bought;
     }
 }
+
+// The date's text is not in the file: after a load it is the loaded date at once, not the date
+// of the game before until the next day comes.
+TEST(SavedGameReader, TheDateIsTheLoadedOne)
+{
+    TestGame t(false);
+    std::vector<std::string> lines = newGameLines();
+    for (const auto& [line, value] : {std::pair{4, "17"}, std::pair{5, "5"}, std::pair{6, "2006"}})
+        lines[line] = value;
+    writeSave(t, "datum.TRV", lines);
+    app::Button20Click(t.game(), "datum.TRV");
+    EXPECT_EQ(t.events(), "");
+    EXPECT_EQ(t.state().clock.dateText.caption(), "17.5.2006");
+}
