@@ -15,6 +15,14 @@
 namespace qtui {
 namespace {
 
+// A widget bound to an element bears its name and shows its hint.
+void nameAndHint(const state::Element& element, QWidget* widget)
+{
+    widget->setObjectName(QString::fromStdString(element.name()));
+    if (!element.hint().empty())
+        setHint(widget, multiLine(element.hint()));
+}
+
 void placeAndShow(const state::Element& element, QWidget* widget, Placed placed)
 {
     if (placed == Placed::Yes)
@@ -49,7 +57,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 void bindLabel(Mirror& mirror, const state::Element& element, QLabel* label, Placed placed)
 {
-    label->setObjectName(QString::fromStdString(element.name()));
+    nameAndHint(element, label);
     mirror.bind(element, [&element, label, placed] {
         label->setText(multiLine(element.caption()));
         setTextColour(label, toQColor(element.fontColour(), label->palette()));
@@ -62,7 +70,7 @@ void bindLabel(Mirror& mirror, const state::Element& element, QLabel* label, Pla
 
 void bindAmount(Mirror& mirror, const state::Element& element, QLabel* label, const QString& unit)
 {
-    label->setObjectName(QString::fromStdString(element.name()));
+    nameAndHint(element, label);
     mirror.bind(element, [&element, label, unit] {
         label->setText(QString::fromStdString(element.caption()) + unit);
         setTextColour(label, toQColor(element.fontColour(), label->palette()));
@@ -72,7 +80,7 @@ void bindAmount(Mirror& mirror, const state::Element& element, QLabel* label, co
 
 void bindButton(Mirror& mirror, const state::Element& element, QAbstractButton* button)
 {
-    button->setObjectName(QString::fromStdString(element.name()));
+    nameAndHint(element, button);
     mirror.bind(element, [&element, button] {
         button->setText(literalCaption(multiLine(element.caption())));
         placeAndShow(element, button, Placed::No);
@@ -81,7 +89,7 @@ void bindButton(Mirror& mirror, const state::Element& element, QAbstractButton* 
 
 void bindCheckBox(Mirror& mirror, const state::CheckBox& element, QAbstractButton* box)
 {
-    box->setObjectName(QString::fromStdString(element.name()));
+    nameAndHint(element, box);
     mirror.bind(element, [&element, box] {
         box->setText(literalCaption(QString::fromStdString(element.caption())));
         box->setChecked(element.checked());
@@ -91,7 +99,7 @@ void bindCheckBox(Mirror& mirror, const state::CheckBox& element, QAbstractButto
 
 void bindGauge(Mirror& mirror, const state::Gauge& gauge, GaugeBar* bar, Placed placed)
 {
-    bar->setObjectName(QString::fromStdString(gauge.name()));
+    nameAndHint(gauge, bar);
     mirror.bind(gauge, [&gauge, bar, placed] {
         bar->setState(gauge.value(), gauge.max(), toQColor(gauge.colour(), bar->palette()));
         placeAndShow(gauge, bar, placed);
@@ -100,7 +108,7 @@ void bindGauge(Mirror& mirror, const state::Gauge& gauge, GaugeBar* bar, Placed 
 
 void bindPicture(Mirror& mirror, const state::Picture& picture, PictureBox* box)
 {
-    box->setObjectName(QString::fromStdString(picture.name()));
+    nameAndHint(picture, box);
     mirror.bind(picture, [&mirror, &picture, box] {
         box->setPixmap(mirror.pictures().get(picture.file()));
         placeAndShow(picture, box, Placed::No);
@@ -109,7 +117,7 @@ void bindPicture(Mirror& mirror, const state::Picture& picture, PictureBox* box)
 
 void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit, Follow follow)
 {
-    edit->setObjectName(QString::fromStdString(memo.name()));
+    nameAndHint(memo, edit);
     edit->setReadOnly(true);
     edit->setUndoRedoEnabled(false);
     // What the widget shows, told by the memo's change counters: a long log then only loses
@@ -152,7 +160,7 @@ void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit, Fol
 
 void bindGroup(Mirror& mirror, const state::Element& element, QGroupBox* group)
 {
-    group->setObjectName(QString::fromStdString(element.name()));
+    nameAndHint(element, group);
     mirror.bind(element, [&element, group] {
         group->setTitle(literalCaption(QString::fromStdString(element.caption())));
         placeAndShow(element, group, Placed::No);
@@ -162,7 +170,7 @@ void bindGroup(Mirror& mirror, const state::Element& element, QGroupBox* group)
 void bindRadioGroup(Mirror& mirror, const state::RadioGroup& element, QGroupBox* group,
                     const std::vector<QAbstractButton*>& items)
 {
-    group->setObjectName(QString::fromStdString(element.name()));
+    nameAndHint(element, group);
     mirror.bind(element, [&element, group, items] {
         group->setTitle(literalCaption(QString::fromStdString(element.caption())));
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -178,7 +186,7 @@ void bindRadioGroup(Mirror& mirror, const state::RadioGroup& element, QGroupBox*
 
 void bindVisible(Mirror& mirror, const state::Element& element, QWidget* widget)
 {
-    widget->setObjectName(QString::fromStdString(element.name()));
+    nameAndHint(element, widget);
     mirror.bind(element, [&element, widget] { widget->setVisible(element.visible()); });
 }
 

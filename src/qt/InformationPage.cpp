@@ -20,10 +20,6 @@
 namespace qtui {
 namespace {
 
-constexpr const char* kSpeedHint =
-    "Udává rychlost času: normální, \r\ndvojnásobné, pětinásobné\r\nnebo desetinásobné "
-    "zrychlení\r\nnebo zastavení.";
-
 // A mine's box: its name over the power and, for the ore mines, the efficiency below it.
 QFrame* mineBox(Mirror& mirror, const char* name, const state::Element& power,
                 const state::Element* efficiency, QWidget* parent)
@@ -125,7 +121,6 @@ void buildInformationPage(Mirror& mirror, QWidget* page)
     ClickLabel* speed = clickLabel(mirror, s.clock.timeSpeed, page);
     QObject::connect(speed, &ClickLabel::doubleClicked, speed,
                      [&mirror, &s] { mirror.click(s.clock.timeSpeed); });
-    setHint(speed, multiLine(kSpeedHint));
     speed->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     speed->setAlignment(Qt::AlignCenter);
     speed->setFixedSize(90, kRowHeight + 2);

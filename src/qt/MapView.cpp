@@ -135,15 +135,13 @@ void MapView::build()
         state::Picture& picture;
         int x;
         int y;
-        const char* hint;
     } trailers[] = {
-        {s.view.tipperPicture, 144, 281, "Místo pro korbu."},
-        {s.view.tankerPicture, 200, 281, "Místo pro cisternu."},
-        {s.view.armouredCarPicture, 256, 281, "Místo pro pancéřovaný vůz."},
+        {s.view.tipperPicture, 144, 281},
+        {s.view.tankerPicture, 200, 281},
+        {s.view.armouredCarPicture, 256, 281},
     };
     for (const auto& trailer : trailers) {
         PictureBox* box = mapPicture(c, trailer.x, trailer.y, true);
-        setHint(box, QString::fromUtf8(trailer.hint));
         bindPicture(mirror_, trailer.picture, box);
     }
 

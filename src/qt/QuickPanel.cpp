@@ -19,10 +19,6 @@
 namespace qtui {
 namespace {
 
-constexpr const char* kSpeedHint =
-    "Udává rychlost času: normální, \r\ndvojnásobné, pětinásobné\r\nnebo desetinásobné "
-    "zrychlení\r\nnebo zastavení.";
-
 // A strip button as wide and tall as its caption with a small margin, so that the strip
 // knows what its captions need.
 class StripButton : public QPushButton {
@@ -54,10 +50,10 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent), mirror
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
-    const auto addButton = [&](const state::Element& element, const std::string& hint) {
+    const auto addButton = [&](const state::Element& element) {
         auto* button = new StripButton(QString::fromStdString(element.caption()), this);
         button->setObjectName(QString::fromStdString(element.name()));
-        setHint(button, multiLine(hint));
+        setHint(button, multiLine(element.hint()));
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this,
                 [&mirror, &element] { mirror.click(element); });
@@ -73,10 +69,9 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent), mirror
     std::vector<QPushButton*> actions;
     actions.reserve(haulModes.size());
     for (const state::Element* mode : haulModes)
-        actions.push_back(addButton(*mode, mode->hint()));
-    bindButton(mirror, s.view.speedButton, addButton(s.view.speedButton, kSpeedHint));
-    bindButton(mirror, s.view.productionModeButton,
-               addButton(s.view.productionModeButton, "Zde zvolíte typ výroby továrny"));
+        actions.push_back(addButton(*mode));
+    bindButton(mirror, s.view.speedButton, addButton(s.view.speedButton));
+    bindButton(mirror, s.view.productionModeButton, addButton(s.view.productionModeButton));
 
     auto* warning = new PictureBox(this, PictureBox::Fit::Stretch);
     warning->setFixedSize(16, 16);

@@ -313,25 +313,14 @@ void TabPanel::buildMenuPage(QWidget* page)
 
     auto* checks = new QVBoxLayout;
     checks->setSpacing(0);
-    const struct {
-        const state::CheckBox& box;
-        const char* hint;
-    } settings[] = {
-        {s.settings.balloonHelpOn, "Zapne/vypne oválné bubliny"},
-        {s.settings.soundsOn, "Zapne/vypne zvuk"},
-        {s.settings.quickPanelOn, nullptr},
-        {s.settings.tabIconsOnly, "Zapne/vypne oválné bubliny"},
-    };
-    for (const auto& setting : settings) {
+    for (const state::CheckBox* setting : {&s.settings.balloonHelpOn, &s.settings.soundsOn,
+                                           &s.settings.quickPanelOn, &s.settings.tabIconsOnly}) {
         auto* box = new SettingCheckBox(page);
         // Four of them stand in the page's height; a box needs no room for a focus frame here.
         box->setFixedHeight(kRowHeight);
-        if (setting.hint)
-            setHint(box, QString::fromUtf8(setting.hint));
         box->setFocusPolicy(Qt::NoFocus);
-        const std::string element = setting.box.name();
-        connect(box, &QCheckBox::clicked, this, [this, element] { mirror_.click(element); });
-        bindCheckBox(mirror_, setting.box, box);
+        connect(box, &QCheckBox::clicked, this, [this, setting] { mirror_.click(*setting); });
+        bindCheckBox(mirror_, *setting, box);
         checks->addWidget(box);
     }
     checks->addStretch(1);
@@ -339,7 +328,7 @@ void TabPanel::buildMenuPage(QWidget* page)
 
     auto* helpPanel = new VerticalCaption(page);
     helpPanel->setObjectName(QString::fromStdString(s.view.helpPanel.name()));
-    setHint(helpPanel, QStringLiteral("Zobrazí/skryje nápovědu"));
+    setHint(helpPanel, multiLine(s.view.helpPanel.hint()));
     helpPanel->setFixedWidth(18);
     connect(helpPanel, &VerticalCaption::clicked, this,
             [this] { mirror_.click(mirror_.state().view.helpPanel); });
@@ -351,7 +340,6 @@ void TabPanel::buildMenuPage(QWidget* page)
     row->addWidget(helpPanel);
 
     auto* help = new QPlainTextEdit(page);
-    setHint(help, QStringLiteral("Nápověda podle předchozího základu"));
     bindMemo(mirror_, s.settings.helpMemo, help);
     // The help text takes the room when shown; the stretch behind it keeps the row in place
     // when it is hidden.

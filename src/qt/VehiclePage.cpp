@@ -20,9 +20,6 @@
 namespace qtui {
 namespace {
 
-constexpr const char* kHaulHint =
-    "Zde můžete zvolit, zda odvážíte\r\n prvotřídní rudu, rašelinu nebo\r\nhotový produkt.";
-
 GaugeBar* smallGauge(QWidget* parent)
 {
     auto* gauge = new GaugeBar(parent);
@@ -35,7 +32,6 @@ GaugeBar* smallGauge(QWidget* parent)
 QSlider* speedSlider(Mirror& mirror, QWidget* parent)
 {
     auto* slider = new QSlider(Qt::Horizontal, parent);
-    setHint(slider, QStringLiteral("Ovladač rychlosti"));
     slider->setFocusPolicy(Qt::NoFocus);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(1);
@@ -47,6 +43,7 @@ QSlider* speedSlider(Mirror& mirror, QWidget* parent)
     slider->setMaximumWidth(110);
     const state::TrackBar& speed = mirror.state().vehicle.speedSlider;
     slider->setObjectName(QString::fromStdString(speed.name()));
+    setHint(slider, multiLine(speed.hint()));
     mirror.bind(speed, [&speed, slider] {
         slider->setRange(speed.min(), speed.max());
         slider->setValue(speed.position());
@@ -95,7 +92,6 @@ QVBoxLayout* speedColumn(Mirror& mirror, QWidget* group)
     bindLabel(mirror, s.vehicle.savedSpeed, value);
     ClickLabel* unit = clickLabel(mirror, s.commands.savedSpeedUnit, group);
     saved->setSpacing(0);
-    setHint(value, multiLine(s.commands.savedSpeedTitle.hint()));
     for (ClickLabel* label : {title, value, unit})
         saved->addWidget(label);
     saved->insertSpacing(1, 3);
@@ -114,18 +110,15 @@ QGridLayout* gaugeColumn(Mirror& mirror, QWidget* group)
         const char* caption;
         const state::Gauge& gauge;
         const state::Element* text;
-        const char* hint;
     } rows[] = {
-        {"Stav:", s.vehicle.technicalState, &s.view.technicalText, "Technický stav vozidla"},
-        {"Palivo:", s.vehicle.fuelTank, &s.view.fuelText, nullptr},
-        {"4 km : +", s.vehicle.distanceMeter, nullptr, "Míra pro 4 km jízdy"},
+        {"Stav:", s.vehicle.technicalState, &s.view.technicalText},
+        {"Palivo:", s.vehicle.fuelTank, &s.view.fuelText},
+        {"4 km : +", s.vehicle.distanceMeter, nullptr},
     };
     int line = 0;
     for (const auto& row : rows) {
         grid->addWidget(captionLabel(row.caption, group), line, 0);
         GaugeBar* gauge = smallGauge(group);
-        if (row.hint)
-            setHint(gauge, QString::fromUtf8(row.hint));
         bindGauge(mirror, row.gauge, gauge);
         grid->addWidget(gauge, line, 1);
         if (row.text) {
@@ -267,7 +260,6 @@ void buildVehiclePage(Mirror& mirror, QWidget* page)
     row->addWidget(vehicleGroup(mirror, page));
     row->addWidget(trailerGroup(mirror, page));
     QGroupBox* haul = radioGroup(mirror, mirror.state().vehicle.haulMode, page);
-    setHint(haul, multiLine(kHaulHint));
     row->addWidget(haul);
     row->addStretch(1);
 }

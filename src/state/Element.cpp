@@ -7,10 +7,9 @@
 
 namespace state {
 
-Element::Element(ElementList& list, std::string name, std::string caption, std::string hint)
+Element::Element(ElementList& list, std::string name, std::string caption)
     : name_(std::move(name))
     , caption_(std::move(caption))
-    , hint_(std::move(hint))
 {
     list.add(this);
 }

@@ -16,7 +16,7 @@ class ElementList;
 // visibility, a position and a size. Every change bumps the revision, which the front end watches.
 class Element {
 public:
-    Element(ElementList& list, std::string name, std::string caption = {}, std::string hint = {});
+    Element(ElementList& list, std::string name, std::string caption = {});
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
     virtual ~Element() = default;
@@ -25,8 +25,9 @@ public:
     std::uint32_t revision() const { return revision_; }
 
     const std::string& caption() const { return caption_; }
-    // The hint shown while the mouse rests on the element; fixed for the element's life.
+    // The hint shown while the mouse rests on the element, as its table row gives it.
     const std::string& hint() const { return hint_; }
+    void setHint(std::string hint) { hint_ = std::move(hint); }
     void setCaption(const std::string& text);
 
     // The caption read as a whole number; throws ConversionError when it is not one.

@@ -15,3 +15,4 @@
 #undef STATE_DISABLED
 #undef STATE_PLACED
 #undef STATE_FONT
+#undef STATE_HINT

@@ -13,7 +13,8 @@
 //   STATE_FILE_ONLY(Name, (saved-game lines))
 // and how an element above starts a new game, where it differs from shown, enabled, unmoved and
 // black: STATE_HIDDEN(member), STATE_DISABLED(member), STATE_PLACED(member, place from
-// state/Geometry.h), STATE_FONT(member, colour).
+// state/Geometry.h), STATE_FONT(member, colour); and the hint it shows under the mouse,
+// STATE_HINT(member, "text"), "\r" breaking its lines.
 // A saved-game line is L(line, Value|Max|FillColour, encoding).
 // The encodings are those of state/NamedValue.h; state/table/Register.h turns the rows into the
 // value table, state/table/Members.h into the group's members and state/table/Names.h into the

@@ -15,3 +15,4 @@
 #define STATE_DISABLED(member)
 #define STATE_PLACED(member, where)
 #define STATE_FONT(member, colour)
+#define STATE_HINT(member, text)

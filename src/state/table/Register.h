@@ -28,3 +28,4 @@
 #define STATE_DISABLED(member) member.setEnabled(false);
 #define STATE_PLACED(member, where) state::place(member, where);
 #define STATE_FONT(member, colour) member.setFontColour(colour);
+#define STATE_HINT(member, text) member.setHint(text);
