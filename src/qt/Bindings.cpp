@@ -15,14 +15,6 @@
 namespace qtui {
 namespace {
 
-// A widget bound to an element bears its name and shows its hint.
-void nameAndHint(const state::Element& element, QWidget* widget)
-{
-    widget->setObjectName(QString::fromStdString(element.name()));
-    if (!element.hint().empty())
-        setHint(widget, multiLine(element.hint()));
-}
-
 void placeAndShow(const state::Element& element, QWidget* widget, Placed placed)
 {
     if (placed == Placed::Yes)
@@ -43,6 +35,13 @@ QString joinLines(state::Lines lines)
 }
 
 }  // namespace
+
+void nameAndHint(const state::Element& element, QWidget* widget)
+{
+    widget->setObjectName(QString::fromStdString(element.name()));
+    if (!element.hint().empty())
+        setHint(widget, multiLine(element.hint()));
+}
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {

@@ -30,6 +30,9 @@ enum class Placed { No, Yes };
 
 // Caption (with line breaks), font colour, visibility and enabled state; with Placed::Yes the
 // element's left and top move the label too.
+// A widget that stands for an element bears the element's name and shows its hint.
+void nameAndHint(const state::Element& element, QWidget* widget);
+
 void bindLabel(Mirror& mirror, const state::Element& element, QLabel* label,
                Placed placed = Placed::No);
 // The caption followed by a unit ("900 Kč", "50% ceny"), with font colour and visibility.

@@ -21,9 +21,7 @@ QPushButton* commandButton(Mirror& mirror, const state::Element& element, QWidge
 {
     auto* button =
         new QPushButton(literalCaption(QString::fromStdString(element.caption())), parent);
-    button->setObjectName(QString::fromStdString(element.name()));
-    if (!element.hint().empty())
-        setHint(button, multiLine(element.hint()));
+    nameAndHint(element, button);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedHeight(kRowHeight + 2);
     QObject::connect(button, &QPushButton::clicked, button,
@@ -34,10 +32,8 @@ QPushButton* commandButton(Mirror& mirror, const state::Element& element, QWidge
 ClickLabel* clickLabel(Mirror& mirror, const state::Element& element, QWidget* parent)
 {
     auto* label = new ClickLabel(parent);
-    label->setObjectName(QString::fromStdString(element.name()));
+    nameAndHint(element, label);
     label->setText(QString::fromStdString(element.caption()));
-    if (!element.hint().empty())
-        setHint(label, multiLine(element.hint()));
     label->setCursor(Qt::PointingHandCursor);
     QObject::connect(label, &ClickLabel::clicked, label,
                      [&mirror, &element] { mirror.click(element); });

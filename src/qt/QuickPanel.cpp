@@ -52,8 +52,7 @@ QuickPanel::QuickPanel(Mirror& mirror, QWidget* parent) : QFrame(parent), mirror
     row->setSpacing(2);
     const auto addButton = [&](const state::Element& element) {
         auto* button = new StripButton(QString::fromStdString(element.caption()), this);
-        button->setObjectName(QString::fromStdString(element.name()));
-        setHint(button, multiLine(element.hint()));
+        nameAndHint(element, button);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this,
                 [&mirror, &element] { mirror.click(element); });

@@ -327,8 +327,7 @@ void TabPanel::buildMenuPage(QWidget* page)
     row->addLayout(checks);
 
     auto* helpPanel = new VerticalCaption(page);
-    helpPanel->setObjectName(QString::fromStdString(s.view.helpPanel.name()));
-    setHint(helpPanel, multiLine(s.view.helpPanel.hint()));
+    nameAndHint(s.view.helpPanel, helpPanel);
     helpPanel->setFixedWidth(18);
     connect(helpPanel, &VerticalCaption::clicked, this,
             [this] { mirror_.click(mirror_.state().view.helpPanel); });

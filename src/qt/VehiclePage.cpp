@@ -42,8 +42,7 @@ QSlider* speedSlider(Mirror& mirror, QWidget* parent)
     slider->setMinimumWidth(60);
     slider->setMaximumWidth(110);
     const state::TrackBar& speed = mirror.state().vehicle.speedSlider;
-    slider->setObjectName(QString::fromStdString(speed.name()));
-    setHint(slider, multiLine(speed.hint()));
+    nameAndHint(speed, slider);
     mirror.bind(speed, [&speed, slider] {
         slider->setRange(speed.min(), speed.max());
         slider->setValue(speed.position());

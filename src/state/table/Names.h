@@ -11,8 +11,4 @@
 #define STATE_TEXT(Name, member, newGame, lines)
 #define STATE_REF(Name, member, Type, target, lines)
 #define STATE_FILE_ONLY(Name, lines)
-#define STATE_HIDDEN(member)
-#define STATE_DISABLED(member)
-#define STATE_PLACED(member, where)
-#define STATE_FONT(member, colour)
-#define STATE_HINT(member, text)
+#include "state/table/NoStartRows.h"
