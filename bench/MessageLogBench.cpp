@@ -36,7 +36,7 @@ void refreshUnchangedLog(benchmark::State& state)
 {
     LoggedGame g(state.range(0));
     for (auto _ : state)
-        app::showCargoAndCounters(g.game);
+        app::showCounters(g.game);
 }
 
 // A notice arrives, and the next pass counts anew; the oldest goes outside the timing, so the log
@@ -46,7 +46,7 @@ void refreshAfterANotice(benchmark::State& state)
     LoggedGame g(state.range(0));
     for (auto _ : state) {
         ui::writeNotice(g.game, {"1.1.2004", "", "Věc: Plný sklad železa"});
-        app::showCargoAndCounters(g.game);
+        app::showCounters(g.game);
         state.PauseTiming();
         ui::Panel9Click(g.game);
         state.ResumeTiming();

@@ -3,17 +3,28 @@
 #include "app/Closing.h"
 #include "app/Commands.h"
 #include "app/Startup.h"
+#include "app/Tasks.h"
 #include "core/Game.h"
 
 namespace app {
 namespace {
+
+// Runs a player's action as an entry point. While time stands, nothing else would show what the
+// action changed, so the display steps follow it.
+template <typename Action>
+void runAction(Game& game, const char* entry, Action action)
+{
+    game.run(entry, action);
+    if (!displayTimerRuns(game))
+        game.run(kRefreshEntry, [&] { refreshDisplay(game); });
+}
 
 // Runs a command as an entry point. A command that exists counts as handled even when it fails.
 bool runCommand(Game& game, const char* entry, Routine routine)
 {
     if (!routine)
         return false;
-    game.run(entry, [&] { routine(game); });
+    runAction(game, entry, [&] { routine(game); });
     return true;
 }
 
@@ -59,7 +70,7 @@ bool changeElement(Game& game, std::string_view element, const std::string& valu
     const core::ChangeRoutine routine = changeRoutine(element);
     if (!routine)
         return false;
-    game.run("change", [&] { routine(game, value); });
+    runAction(game, "change", [&] { routine(game, value); });
     return true;
 }
 

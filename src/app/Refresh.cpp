@@ -82,30 +82,14 @@ void showMoneyMirrors(Game& game)
         mirror->setCaption(s.finance.money.caption());
 }
 
-void showCargoAndCounters(Game& game)
+void showCounters(Game& game)
 {
     state::GameState& s = game.state();
     s.factory.powerStationPeriodMs.setNum(
         static_cast<std::int64_t>(s.factory.powerStationPeriod.num()) * 1000);
-    if (s.cargo.truckLoad.value() == 0) {
-        s.cargo.cargoProductName.setCaption("Nic");
-        s.cargo.cargoProductName.setFontColour(state::kBlack);
-        s.cargo.cargoSourceName.setCaption("Gauge44");
-    }
-    if (s.cargo.cargoSourceName.is("Gauge44")) {
-        s.cargo.truckLoad.setValue(0);
-        s.cargo.cargoProductName.setCaption("Nic");
-        s.cargo.cargoProductName.setFontColour(state::kBlack);
-    }
     s.view.trailerTypePanel.setCaption(s.vehicle.trailerType.caption());
     s.view.robberyCounterText.setNum(s.vehicle.robberyMoveCounter);
     s.view.robberyLimitText.setNum(s.vehicle.robberyMoveLimit);
-    if (s.vehicle.trailerType.is("Korba"))
-        s.cargo.cargoUnit = "Tun";
-    else if (s.vehicle.trailerType.is("Cisterna"))
-        s.cargo.cargoUnit = "Litrů";
-    else if (s.vehicle.trailerType.is("Pancéřovaný vůz"))
-        s.cargo.cargoUnit = "Kusů";
     s.view.loadTrailerText.setCaption(s.cargo.loadTrailerType);
     s.view.pileTrailerText.setCaption(s.cargo.pileTrailerType);
     const std::size_t notices = s.messages.messageLog.count(ui::kNoticeStart);
@@ -119,8 +103,6 @@ void showSpeedAndGauges(Game& game)
 {
     state::GameState& s = game.state();
     setJoined(s.view.speedButton, {"Rych.:", s.clock.timeSpeed.caption()});
-    if (s.factory.waterConnectionButton.is("0"))
-        s.factory.pipelineActive.setFontColour(state::kWhite);
     s.factory.factoryPanelWater.setValue(s.factory.factoryWater.value());
     setJoined(s.view.speedText, {formatNumber(s.vehicle.speedSlider.position()), "\\ 1Kliknutí"});
     setJoined(s.view.technicalText, {formatNumber(s.vehicle.technicalState.value()), "\\",

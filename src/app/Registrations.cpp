@@ -18,6 +18,7 @@ namespace {
 using core::Binding;
 using core::Task;
 using core::TaskStep;
+constexpr core::StepKind kDisplay = core::StepKind::Display;
 
 constexpr std::array kClicks{
     Binding{state::name::quitButton, Button12Click},
@@ -39,10 +40,14 @@ constexpr std::array kDoubleClicks{
 
 // The places follow the steps of each task in the order they run.
 constexpr std::array kSteps{
-    TaskStep{Task::Tim6, 1, showTrailerCapacity},  TaskStep{Task::Tim6, 3, showCargoAndStatement},
-    TaskStep{Task::Tim6, 6, showFactoryPictures},  TaskStep{Task::Tim6, 8, showMoneyMirrors},
-    TaskStep{Task::Tim1, 1, showCargoAndCounters}, TaskStep{Task::Tim5, 1, showSpeedAndGauges},
-    TaskStep{Task::Tim2, 1, showCaptions},         TaskStep{Task::Tim9, 2, showTruckPicture},
+    TaskStep{Task::Tim6, 1, showTrailerCapacity},
+    TaskStep{Task::Tim6, 3, showCargoAndStatement, kDisplay},
+    TaskStep{Task::Tim6, 6, showFactoryPictures, kDisplay},
+    TaskStep{Task::Tim6, 8, showMoneyMirrors, kDisplay},
+    TaskStep{Task::Tim1, 3, showCounters, kDisplay},
+    TaskStep{Task::Tim5, 1, showSpeedAndGauges, kDisplay},
+    TaskStep{Task::Tim2, 1, showCaptions, kDisplay},
+    TaskStep{Task::Tim9, 2, showTruckPicture, kDisplay},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/SaveLineValues.h"
+#include "app/Tasks.h"
 #include "core/Cp1250.h"
 #include "core/Game.h"
 #include "core/GameSpeed.h"
@@ -237,6 +238,8 @@ public:
             std::vector<std::string> log(lines_.begin() + state::kSaveLineCount, lines_.end());
             s_.messages.messageLog.setLines(std::move(log));
         }
+        // Until the timers refresh them, the mirrors would show the game before this one.
+        game_.run(kRefreshEntry, [this] { refreshDisplay(game_); });
         return true;
     }
 

@@ -12,19 +12,36 @@ namespace {
 
 using Steps = std::vector<core::Routine>;
 
-// The steps of every task, gathered once from the subsystems' tables in the order of their places.
+// Every step of the subsystems' tables, in the order of the tasks and their places.
+std::vector<core::TaskStep> allSteps()
+{
+    std::vector<core::TaskStep> all;
+    for (const core::Registrations* table : subsystemTables())
+        all.insert(all.end(), table->steps.begin(), table->steps.end());
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+        return a.task != b.task ? a.task < b.task : a.place < b.place;
+    });
+    return all;
+}
+
 const std::array<Steps, static_cast<std::size_t>(core::Task::Count)>& taskSteps()
 {
     static const auto kSteps = [] {
-        std::vector<core::TaskStep> all;
-        for (const core::Registrations* table : subsystemTables())
-            all.insert(all.end(), table->steps.begin(), table->steps.end());
-        std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
-            return a.task != b.task ? a.task < b.task : a.place < b.place;
-        });
         std::array<Steps, static_cast<std::size_t>(core::Task::Count)> steps;
-        for (const core::TaskStep& step : all)
+        for (const core::TaskStep& step : allSteps())
             steps[static_cast<std::size_t>(step.task)].push_back(step.routine);
+        return steps;
+    }();
+    return kSteps;
+}
+
+const Steps& displaySteps()
+{
+    static const Steps kSteps = [] {
+        Steps steps;
+        for (const core::TaskStep& step : allSteps())
+            if (step.kind == core::StepKind::Display)
+                steps.push_back(step.routine);
         return steps;
     }();
     return kSteps;
@@ -48,5 +65,17 @@ void Tim151Click(Game& game) { runSteps(game, core::Task::Tim15); }
 void Tim31Click(Game& game) { runSteps(game, core::Task::Tim3); }
 void Tim141Click(Game& game) { runSteps(game, core::Task::Tim14); }
 void Timer3Task(Game& game) { runSteps(game, core::Task::Timer3); }
+
+void refreshDisplay(Game& game)
+{
+    for (const core::Routine step : displaySteps())
+        step(game);
+}
+
+bool displayTimerRuns(const Game& game)
+{
+    const core::GameTimer& timer = game.clock().timer2;
+    return timer.enabled && timer.interval > 0;
+}
 
 }  // namespace app

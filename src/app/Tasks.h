@@ -20,4 +20,12 @@ void Tim141Click(Game& game);  // every PowerStationPeriod s: the power stations
 void Tim151Click(Game& game);  // every 5 s: factory production
 void Timer3Task(Game& game);   // every 1.7 s: export frequencies decay
 
+// Runs the display steps of every task once, in the tasks' order, so that what the player sees
+// is the state as it is: after a load, and after an action while time stands. No rule runs. It
+// runs as its own entry point, so that a failing value is reported once however often it runs.
+void refreshDisplay(Game& game);
+inline constexpr const char* kRefreshEntry = "Refresh";
+// Whether the timer that runs the display steps is running.
+bool displayTimerRuns(const Game& game);
+
 }  // namespace app

@@ -26,12 +26,18 @@ struct Change {
     ChangeRoutine routine;
 };
 
+// What a step of a periodic task does. A display step only mirrors other values into captions,
+// colours, pictures and visibility, so it may also run while time stands; a rule step changes the
+// game and runs only on its timer.
+enum class StepKind { Rule, Display };
+
 // One step of a periodic task. The steps of a task run in the order of their places, which
 // every subsystem numbers from the same list of the task's steps.
 struct TaskStep {
     Task task;
     int place;
     Routine routine;
+    StepKind kind = StepKind::Rule;
 };
 
 // What one subsystem adds to the game's commands and periodic tasks, kept in its own folder.

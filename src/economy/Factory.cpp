@@ -112,6 +112,13 @@ void factoryWaterUse(core::Game& game)
     game.state().factory.factoryWater.add(-game.random()(25));
 }
 
+void openPipeline(core::Game& game)
+{
+    state::FactoryState& f = game.state().factory;
+    if (f.waterConnectionButton.is("0"))
+        f.pipelineActive.setFontColour(state::kWhite);
+}
+
 void pipelinePumping(core::Game& game)
 {
     state::GameState& s = game.state();

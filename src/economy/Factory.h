@@ -57,6 +57,8 @@ void powerStationsProduce(core::Game& game);
 void gridElectricity(core::Game& game);
 // Every 5 s: the factory uses 0 to 24 units of water.
 void factoryWaterUse(core::Game& game);
+// Every 100 ms: with the water connection bought, the pipeline works (its caption turns white).
+void openPipeline(core::Game& game);
 // Every 200 ms with the water connection: five attempts to pipe a unit from the well.
 void pipelinePumping(core::Game& game);
 

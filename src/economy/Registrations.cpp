@@ -18,6 +18,7 @@ namespace {
 using core::Binding;
 using core::Task;
 using core::TaskStep;
+constexpr core::StepKind kDisplay = core::StepKind::Display;
 
 constexpr std::array kClicks{
     Binding{state::name::goldMineOwned, Label4Click},
@@ -38,10 +39,11 @@ constexpr std::array kClicks{
 
 constexpr std::array kSteps{
     TaskStep{Task::Tim6, 9, gridElectricity},
-    TaskStep{Task::Tim5, 3, colourStockRows},
-    TaskStep{Task::Tim5, 4, showStockFigures},
-    TaskStep{Task::Tim5, 8, showWaterStocks},
-    TaskStep{Task::Tim5, 10, showFactoryWaterWarning},
+    TaskStep{Task::Tim5, 2, openPipeline},
+    TaskStep{Task::Tim5, 3, colourStockRows, kDisplay},
+    TaskStep{Task::Tim5, 4, showStockFigures, kDisplay},
+    TaskStep{Task::Tim5, 8, showWaterStocks, kDisplay},
+    TaskStep{Task::Tim5, 10, showFactoryWaterWarning, kDisplay},
     TaskStep{Task::Tim5, 11, exportRatings},
     TaskStep{Task::Tim9, 1, pipelinePumping},
     TaskStep{Task::Tim8, 1, factoryWaterUse},

@@ -80,9 +80,18 @@ void TabBar::relayout()
     updateGeometry();
 }
 
+void TabBar::setShowsCurrent(bool shows)
+{
+    if (shows == showsCurrent_)
+        return;
+    showsCurrent_ = shows;
+    relayout();
+    update();
+}
+
 bool TabBar::iconOnly(int index) const
 {
-    return iconsOnly_ || (compact_ && index != currentIndex());
+    return iconsOnly_ || (compact_ && (index != currentIndex() || !showsCurrent_));
 }
 
 QSize TabBar::tabSizeHint(int index) const
@@ -95,7 +104,7 @@ QSize TabBar::tabSizeHint(int index) const
 
 void TabBar::paintEvent(QPaintEvent* event)
 {
-    if (!iconsOnly_ && !compact_) {
+    if (!iconsOnly_ && !compact_ && showsCurrent_) {
         QTabBar::paintEvent(event);
         return;
     }
@@ -105,6 +114,10 @@ void TabBar::paintEvent(QPaintEvent* event)
     const auto paintTab = [&](int index) {
         QStyleOptionTab option;
         initStyleOption(&option, index);
+        if (!showsCurrent_) {
+            option.state &= ~QStyle::State_Selected;
+            option.selectedPosition = QStyleOptionTab::NotAdjacent;
+        }
         if (!iconOnly(index)) {
             p.drawControl(QStyle::CE_TabBarTab, option);
             return;
@@ -112,7 +125,8 @@ void TabBar::paintEvent(QPaintEvent* event)
         option.text.clear();
         option.icon = QIcon();
         p.drawControl(QStyle::CE_TabBarTabShape, option);
-        const QRect area = tabRect(index).adjusted(0, index == currentIndex() ? 0 : 2, 0, 0);
+        const bool open = showsCurrent_ && index == currentIndex();
+        const QRect area = tabRect(index).adjusted(0, open ? 0 : 2, 0, 0);
         tabIcon(index).paint(&p, area, Qt::AlignCenter,
                              isTabEnabled(index) ? QIcon::Normal : QIcon::Disabled);
         // Without its caption, a highlighted tab shows its warning as a red frame.
@@ -210,6 +224,7 @@ void TabPanel::bindTabs()
     mirror_.bind(control, [this, &control] {
         if (control.activeIndex() >= 0)
             pages_->setCurrentIndex(control.activeIndex());
+        pages_->bar()->setShowsCurrent(control.activeIndex() >= 0);
         pages_->setVisible(control.visible());
     });
     const state::Panel& panel = s.settings.bottomPanel;

@@ -27,6 +27,9 @@ public:
     // Chooses the compact form when the captions need more than the width.
     void fitTo(int width);
     bool compact() const { return compact_; }
+    // With the panel collapsed no page is open, and no tab looks open either.
+    void setShowsCurrent(bool shows);
+    bool showsCurrent() const { return showsCurrent_; }
 
 protected:
     QSize tabSizeHint(int index) const override;
@@ -38,6 +41,7 @@ private:
 
     bool iconsOnly_ = false;
     bool compact_ = false;
+    bool showsCurrent_ = true;
 };
 
 // PageControl1: the eleven tabs of the company's affairs.
@@ -61,6 +65,8 @@ public:
 
     static constexpr int kTabCount = ui::kTabCount;
     static constexpr int kIconWidth = 22;
+    // The tab icons "karta0.png" to "karta14.png" of the data folder's "Ikony".
+    static constexpr int kIconCount = 15;
     // The font of the tabs.
     static constexpr int kPixelSize = 11;
 
@@ -81,7 +87,7 @@ private:
     Mirror& mirror_;
     PageControl* pages_;
     std::array<state::TabSheet*, kTabCount> sheets_{};
-    std::array<QIcon, 14> icons_;
+    std::array<QIcon, kIconCount> icons_;
 };
 
 }  // namespace qtui

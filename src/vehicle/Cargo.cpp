@@ -190,6 +190,32 @@ void vzithromadu1Click(core::Game& game)
     s.cargo.previousCargoProductNumber.setNum(economy::kNothing);
 }
 
+void resetEmptyCargo(core::Game& game)
+{
+    state::CargoState& c = game.state().cargo;
+    if (c.truckLoad.value() == 0) {
+        c.cargoProductName.setCaption("Nic");
+        c.cargoProductName.setFontColour(state::kBlack);
+        c.cargoSourceName.setCaption("Gauge44");
+    }
+    if (c.cargoSourceName.is("Gauge44")) {
+        c.truckLoad.setValue(0);
+        c.cargoProductName.setCaption("Nic");
+        c.cargoProductName.setFontColour(state::kBlack);
+    }
+}
+
+void nameCargoUnit(core::Game& game)
+{
+    state::GameState& s = game.state();
+    if (s.vehicle.trailerType.is("Korba"))
+        s.cargo.cargoUnit = "Tun";
+    else if (s.vehicle.trailerType.is("Cisterna"))
+        s.cargo.cargoUnit = "Litrů";
+    else if (s.vehicle.trailerType.is("Pancéřovaný vůz"))
+        s.cargo.cargoUnit = "Kusů";
+}
+
 void emptyNoStore(core::Game& game) { game.state().cargo.noStore.setValue(0); }
 
 void clearEmptyCargo(core::Game& game)

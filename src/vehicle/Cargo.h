@@ -12,6 +12,11 @@ namespace vehicle {
 
 // One pass of loading and unloading over the routes of the current haul mode.
 void loadingStep(core::Game& game);
+// Every 50 ms: a truck with nothing in it carries "Nic" from nowhere, and a load from nowhere is
+// emptied.
+void resetEmptyCargo(core::Game& game);
+// Every 50 ms: the cargo's unit follows the trailer. It is saved with the game.
+void nameCargoUnit(core::Game& game);
 // Every 50 ms: the placeholder store that final products are sold into holds nothing again.
 void emptyNoStore(core::Game& game);
 // Every 50 ms: a load of no colour is no load.

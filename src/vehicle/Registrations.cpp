@@ -71,8 +71,9 @@ constexpr std::array kKeys{
 };
 
 constexpr std::array kSteps{
-    TaskStep{Task::Tim6, 2, trailerSwap},   TaskStep{Task::Tim6, 10, repairAndRefuel},
-    TaskStep{Task::Tim1, 12, emptyNoStore}, TaskStep{Task::Tim1, 13, clearEmptyCargo},
+    TaskStep{Task::Tim6, 2, trailerSwap},     TaskStep{Task::Tim6, 10, repairAndRefuel},
+    TaskStep{Task::Tim1, 1, resetEmptyCargo}, TaskStep{Task::Tim1, 2, nameCargoUnit},
+    TaskStep{Task::Tim1, 12, emptyNoStore},   TaskStep{Task::Tim1, 13, clearEmptyCargo},
     TaskStep{Task::Tim1, 14, loadingStep},
 };
 

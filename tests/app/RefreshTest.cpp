@@ -4,6 +4,7 @@
 #include "app/Tasks.h"
 #include "state/CargoState.h"
 #include "state/ClockState.h"
+#include "state/ExportState.h"
 #include "state/FactoryState.h"
 #include "state/FinanceState.h"
 #include "state/MessageState.h"
@@ -134,4 +135,57 @@ TEST(Refresh, FactoryPicturesAndTheTruckFollowTheirValues)
          {&s.view.vehicleMoney, &s.view.factoryMoney, &s.view.statementMoney,
           &s.view.statementMoney2, &s.view.servicesMoney})
         EXPECT_EQ(mirror->caption(), "777");
+}
+
+// The display steps may run at any moment, so they must leave every rule's value as it was: the
+// eco carry, the placeholder store, a load of no colour, the cargo's unit, the pipeline, the
+// tipper's capacity and the export frequencies.
+TEST(Refresh, TheDisplayStepsRunNoRule)
+{
+    TestGame t(false);
+    auto& s = t.state();
+    s.finance.ecoBonusHaler.setCaption("250");
+    s.cargo.noStore.setValue(5);
+    s.cargo.truckLoad.setValue(7);
+    s.cargo.truckLoad.setColour(state::kBlack);
+    s.cargo.cargoSourceName.setCaption("Gauge44");
+    s.vehicle.trailerType.setCaption("Cisterna");
+    s.cargo.cargoUnit = "Tun";
+    s.cargo.storedCapacity.setCaption("12");
+    s.factory.waterConnectionButton.setCaption("0");
+    s.factory.pipelineActive.setFontColour(state::kBlack);
+    s.exports.goldExportFrequency.setValue(3);
+    s.finance.money.setNum(4321);
+
+    app::refreshDisplay(t.game());
+    EXPECT_EQ(s.finance.ecoBonusHaler.caption(), "250");
+    EXPECT_EQ(s.cargo.noStore.value(), 5);
+    EXPECT_EQ(s.cargo.truckLoad.value(), 7);
+    EXPECT_EQ(s.cargo.cargoUnit, "Tun");
+    EXPECT_EQ(s.cargo.storedCapacity.caption(), "12");
+    EXPECT_EQ(s.factory.pipelineActive.fontColour(), state::kBlack);
+    EXPECT_EQ(s.exports.goldExportFrequency.value(), 3);
+    // What it does do: the mirrors.
+    EXPECT_EQ(s.view.vehicleMoney.caption(), "4321");
+    EXPECT_EQ(s.view.cargoText.caption(), "7\\30Tun");
+}
+
+// While time stands nothing else would show what an action changed; while it runs, the timer
+// shows it on its next tick and the action adds no work.
+TEST(Refresh, AnActionWhileTimeStandsIsShownAtOnce)
+{
+    TestGame t(false);
+    auto& s = t.state();
+    s.finance.money.setNum(900);
+    s.vehicle.speedSlider.setMax(5);
+    ASSERT_TRUE(app::changeElement(t.game(), state::name::speedSlider, "3"));
+    EXPECT_EQ(s.view.speedText.caption(), "3\\ 1Kliknutí");
+    EXPECT_EQ(s.view.statementMoney.caption(), "900");
+    EXPECT_EQ(s.clock.quickPanelDate.caption(), "1.1.2004");
+
+    t.game().clock().enableAll(true);
+    s.finance.money.setNum(100);
+    ASSERT_TRUE(app::changeElement(t.game(), state::name::speedSlider, "4"));
+    EXPECT_EQ(s.view.speedText.caption(), "3\\ 1Kliknutí");
+    EXPECT_EQ(s.view.statementMoney.caption(), "900");
 }

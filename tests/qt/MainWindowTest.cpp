@@ -163,9 +163,11 @@ void MainWindowTest::tabsAndSettingsGoThroughTheGame()
     QCOMPARE(s.state().settings.bottomPanel.height(), 25);
     QCOMPARE(s.state().view.pageControl.activeIndex(), -1);
     QCOMPARE(s.find("Panel2")->height(), 25);
+    QVERIFY(!s.window->tabs()->pageControl()->bar()->showsCurrent());
     s.press(Qt::Key_2);
     QCOMPARE(s.find("Panel2")->height(), 108);
     QCOMPARE(tabs->currentIndex(), 2);
+    QVERIFY(s.window->tabs()->pageControl()->bar()->showsCurrent());
 
     s.press(Qt::Key_F10);
     auto* sound = s.find<QCheckBox>("CheckBox2");

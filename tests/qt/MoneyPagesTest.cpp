@@ -12,6 +12,7 @@
 
 #include "Session.h"
 #include "TabTesting.h"
+#include "app/SavedGame.h"
 #include "app/Tasks.h"
 #include "qt/TabPanel.h"
 #include "qt/Widgets.h"
@@ -29,6 +30,7 @@ private slots:
     void exportPageFollowsTheState();
     void stocksPageChoosesThroughTheGame();
     void messageButtonsDeleteMessages();
+    void aLoadedGameShowsItsFiguresBeforeAnyTick();
 };
 
 void MoneyPagesTest::informationPageCommands()
@@ -182,6 +184,12 @@ void MoneyPagesTest::stocksPageChoosesThroughTheGame()
     clickItem(items[1]);
     QCOMPARE(st.settings.stockView.index(), 1);
     QVERIFY(items[1]->isChecked() && !items[0]->isChecked());
+    // The tab's icon follows the view: the mines' icon, then the factory's.
+    const QTabWidget* tabs = s.window->tabs()->pageControl();
+    const qint64 minesIcon = tabs->tabIcon(ui::kStocksTab).cacheKey();
+    s.change([&] { app::refreshDisplay(*s.game); });
+    QVERIFY(!tabs->tabIcon(ui::kStocksTab).isNull());
+    QVERIFY(tabs->tabIcon(ui::kStocksTab).cacheKey() != minesIcon);
 
     // A row in the colour of button faces vanishes into the group's background; red shows.
     s.change([&] {
@@ -256,6 +264,39 @@ void MoneyPagesTest::messageButtonsDeleteMessages()
     QTest::mouseClick(s.find("Panel11"), Qt::LeftButton);
     QVERIFY(shows());
     QVERIFY(log->toPlainText().isEmpty());
+}
+
+// Right after a load, before any tick of the clock, every page shows the loaded game: its date,
+// its money, its statement's balance and its stocks, not those of the game before.
+void MoneyPagesTest::aLoadedGameShowsItsFiguresBeforeAnyTick()
+{
+    Session s;
+    s.play();
+    state::GameState& st = s.state();
+    s.change([&] {
+        st.clock.day = 17;
+        st.clock.month = 11;
+        st.clock.year = 2007;
+        st.finance.money.setNum(12345);
+        st.statement.statementFuel.setNum(-300);
+        st.statement.statementProfit.setNum(2000);
+        st.mines.goldMineStock.setValue(77);
+    });
+    const std::string saved = s.dir.filePath(QStringLiteral("figures.TRV")).toStdString();
+    QCOMPARE(app::saveGameTo(*s.game, saved), std::string());
+    s.change([&] {
+        st.finance.money.setNum(1);
+        st.mines.goldMineStock.setValue(5);
+        app::refreshDisplay(*s.game);
+    });
+    QCOMPARE(s.find<QLabel>("Label72")->text(), QStringLiteral("1 Kč"));
+
+    s.change([&] { app::Button20Click(*s.game, saved); });
+    QCOMPARE(s.find<QLabel>("Label267")->text(), QStringLiteral("17.11.2007"));
+    for (const char* money : {"Label72", "Label207"})
+        QCOMPARE(s.find<QLabel>(money)->text(), QStringLiteral("12345 Kč"));
+    QCOMPARE(s.find<QLabel>("Label97")->text(), QStringLiteral("1700"));
+    QCOMPARE(s.find<QLabel>("StockFigure2")->text(), QStringLiteral("77"));
 }
 
 QTEST_MAIN(MoneyPagesTest)

@@ -69,7 +69,7 @@ void PlainTextTest::loadedTrailerCaptionShowsAsText()
     s.change([&] { app::Button20Click(*s.game, saved); });
     QCOMPARE(s.state().vehicle.trailerType.caption(), std::string(kMarkup));
     // The vehicle's trailer, and the type in the trailer view, which the clock's refresh copies.
-    s.change([&] { app::showCargoAndCounters(*s.game); });
+    s.change([&] { app::showCounters(*s.game); });
     s.press(Qt::Key_0, Qt::ControlModifier);
     for (const char* name : {"Label233", "Panel13"}) {
         auto* label = s.find<QLabel>(name);
