@@ -131,10 +131,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+bool MainWindow::owns(const QWidget* widget) const
+{
+    return widget->window() == this || widget->window() == map_->canvas();
+}
+
 bool MainWindow::keyPressed(QObject* receiver, QKeyEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!widget || widget->window() != this)
+    if (!widget || !owns(widget))
         return false;
     // A key that nobody takes travels up to the parents; only its first delivery counts.
     QWidget* focus = QApplication::focusWidget();
@@ -151,7 +156,7 @@ bool MainWindow::keyPressed(QObject* receiver, QKeyEvent* event)
 bool MainWindow::tooltipAllowed(QObject* receiver)
 {
     auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!widget || widget->window() != this)
+    if (!widget || !owns(widget))
         return true;
     // Hints show only with the balloon help on; where the tabs show icons, they name themselves.
     if (mirror_.game().state().settings.balloonHelpOn.checked())

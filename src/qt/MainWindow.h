@@ -44,6 +44,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's own widgets and those of the map, which the map view shows inside it.
+    bool owns(const QWidget* widget) const;
     bool keyPressed(QObject* receiver, QKeyEvent* event);
     bool tooltipAllowed(QObject* receiver);
     void bindVisibility();

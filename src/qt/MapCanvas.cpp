@@ -47,7 +47,7 @@ const std::array<QPoint, 12> kTrees{{
 // Grass seen from above: a base colour with a fixed scatter of lighter and darker tufts.
 void paintGrass(QPainter& p, const QSize& size)
 {
-    p.fillRect(QRect(QPoint(0, 0), size), QColor(118, 168, 82));
+    p.fillRect(QRect(QPoint(0, 0), size), MapCanvas::kGrass);
     quint32 seed = 12345;
     const auto next = [&seed](int n) {
         seed = seed * 134775813u + 1u;
@@ -140,14 +140,12 @@ void paintNames(QPainter& p)
 
 MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent)
 {
-    setMinimumSize(vehicle::kMapWidth, vehicle::kMapHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void MapCanvas::render()
+void MapCanvas::render(qreal ratio)
 {
-    const qreal ratio = devicePixelRatioF();
-    background_ = QPixmap(size() * ratio);
+    background_ = QPixmap((QSizeF(size()) * ratio).toSize());
     background_.setDevicePixelRatio(ratio);
     QPainter p(&background_);
     p.setRenderHint(QPainter::Antialiasing);
@@ -161,15 +159,14 @@ void MapCanvas::render()
 
 void MapCanvas::paintEvent(QPaintEvent* event)
 {
-    // The landscape is drawn once per size; a repaint copies the exposed part.
-    if (background_.deviceIndependentSize().toSize() != size() ||
-        background_.devicePixelRatio() != devicePixelRatioF())
-        render();
+    // The landscape is drawn once for each scale it is shown at, in the screen's own pixels so
+    // that it stays sharp; a repaint copies the exposed part.
     QPainter p(this);
+    const qreal ratio = p.deviceTransform().m11() * p.device()->devicePixelRatioF();
+    if (background_.isNull() || background_.devicePixelRatio() != ratio)
+        render(ratio);
     for (const QRect& r : event->region())
-        p.drawPixmap(r, background_,
-                     QRectF(QPointF(r.topLeft()) * background_.devicePixelRatio(),
-                            QSizeF(r.size()) * background_.devicePixelRatio()));
+        p.drawPixmap(r, background_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
 }
 
 }  // namespace qtui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
@@ -10,11 +11,14 @@ class MapCanvas : public QWidget {
 public:
     explicit MapCanvas(QWidget* parent = nullptr);
 
+    // The grass, also beside the map where the view is wider or taller than the map.
+    static constexpr QColor kGrass{118, 168, 82};
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void render();
+    void render(qreal ratio);
 
     QPixmap background_;
 };

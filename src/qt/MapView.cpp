@@ -1,6 +1,10 @@
 #include "qt/MapView.h"
 
+#include <algorithm>
+
 #include <QFrame>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -93,14 +97,25 @@ void productSquare(QWidget* parent, int x, int y, state::Colour colour)
 }  // namespace
 
 MapView::MapView(Mirror& mirror, QWidget* parent)
-    : QScrollArea(parent)
+    : QGraphicsView(parent)
     , mirror_(mirror)
     , canvas_(new MapCanvas)
 {
     setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setWidget(canvas_);
+    // The keys drive the truck; nothing on the map takes them.
+    setFocusPolicy(Qt::NoFocus);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                   QPainter::SmoothPixmapTransform);
+    setAlignment(Qt::AlignCenter);
+    setBackgroundBrush(MapCanvas::kGrass);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    auto* scene = new QGraphicsScene(this);
+    scene->setSceneRect(0, 0, vehicle::kMapWidth, vehicle::kMapHeight);
+    setScene(scene);
+    canvas_->setFixedSize(vehicle::kMapWidth, vehicle::kMapHeight);
     build();
+    proxy_ = scene->addWidget(canvas_);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolledByPlayer(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolledByPlayer(); });
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { tellRange(); });
@@ -244,9 +259,19 @@ void MapView::build()
     trackMouse(canvas_);
 }
 
+MapView::~MapView()
+{
+    // The scene deletes the canvas while this view is still whole, as the canvas's widgets
+    // report their last events to it; the scroll bars it resets on leaving are no player's.
+    horizontalScrollBar()->disconnect(this);
+    verticalScrollBar()->disconnect(this);
+    delete scene();
+}
+
 void MapView::trackMouse(QWidget* widget)
 {
     widget->setMouseTracking(true);
+    widget->setFocusPolicy(Qt::NoFocus);
     widget->installEventFilter(this);
     for (QObject* child : widget->children())
         if (child->isWidgetType())
@@ -255,11 +280,15 @@ void MapView::trackMouse(QWidget* widget)
 
 bool MapView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
+    // The canvas is shown through the view, so a point on it is found through the widgets that
+    // lead to it, not through the screen.
+    if (event->type() == QEvent::MouseMove && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
         auto* mouse = static_cast<QMouseEvent*>(event);
-        hoverAt(canvas_->mapFromGlobal(mouse->globalPosition().toPoint()));
+        if (widget == canvas_ || canvas_->isAncestorOf(widget))
+            hoverAt(widget->mapTo(canvas_, mouse->position().toPoint()));
     }
-    return QScrollArea::eventFilter(watched, event);
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void MapView::hoverAt(QPoint point)
@@ -314,15 +343,33 @@ void MapView::tellRange()
     mirror_.run("MapRange", [&scroll, x, y] { scroll.setRange(x, y); });
 }
 
+void MapView::fitScale()
+{
+    // Measured on the whole view, without scroll bars: where the map fits there, it needs none.
+    const double across = static_cast<double>(width()) / vehicle::kMapWidth;
+    const double down = static_cast<double>(height()) / vehicle::kMapHeight;
+    const double fits = std::min(across, down);
+    const double scale = fits >= 1.0 ? fits : 1.0;
+    const Qt::ScrollBarPolicy bars = fits >= 1.0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(bars);
+    setVerticalScrollBarPolicy(bars);
+    if (scale != scale_) {
+        scale_ = scale;
+        setTransform(QTransform::fromScale(scale, scale));
+    }
+}
+
 void MapView::resizeEvent(QResizeEvent* event)
 {
-    QScrollArea::resizeEvent(event);
+    fitScale();
+    QGraphicsView::resizeEvent(event);
     tellRange();
 }
 
 void MapView::showEvent(QShowEvent* event)
 {
-    QScrollArea::showEvent(event);
+    fitScale();
+    QGraphicsView::showEvent(event);
     tellRange();
 }
 

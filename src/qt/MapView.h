@@ -1,20 +1,27 @@
 #pragma once
 
-#include <QScrollArea>
+#include <QGraphicsView>
 
 #include "qt/MapCanvas.h"
+
+class QGraphicsProxyWidget;
 
 namespace qtui {
 
 class Mirror;
 
-// The scrolling map ScrollBox1 with every element placed on it. The scroll position is the
-// game's: a scroll by the player is written to the state, and the view follows the state.
-class MapView : public QScrollArea {
+// The scrolling map ScrollBox1 with every element placed on it. Everything on the map keeps the
+// map's own pixels; the view shows the map whole and as large as it fits where it fits at a
+// scale of at least 1, and else scrolls it at its own size. The scroll position is the game's:
+// a scroll by the player is written to the state, and the view follows the state.
+class MapView : public QGraphicsView {
 public:
     MapView(Mirror& mirror, QWidget* parent = nullptr);
+    ~MapView() override;
 
+    // The map and everything on it: a window of its own, shown only through this view.
     MapCanvas* canvas() const { return canvas_; }
+    double scale() const { return scale_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,9 +35,12 @@ private:
     void hoverAt(QPoint point);
     void scrolledByPlayer();
     void tellRange();
+    void fitScale();
 
     Mirror& mirror_;
     MapCanvas* canvas_;
+    QGraphicsProxyWidget* proxy_ = nullptr;
+    double scale_ = 1.0;
 };
 
 }  // namespace qtui

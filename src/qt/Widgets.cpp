@@ -75,6 +75,8 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (pixmap_.isNull())
         return;
     QPainter p(this);
+    // Smooth wherever the picture is not drawn at its own size, also on the scaled map.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF size = pixmap_.deviceIndependentSize();
     switch (fit_) {
     case Fit::TopLeft: p.drawPixmap(0, 0, pixmap_); break;
@@ -83,14 +85,12 @@ void PictureBox::paintEvent(QPaintEvent*)
                      pixmap_);
         break;
     case Fit::Stretch:
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), pixmap_);
         break;
     case Fit::Shrink: {
         const QSizeF fitted = size.width() > width() || size.height() > height()
                                   ? size.scaled(QSizeF(this->size()), Qt::KeepAspectRatio)
                                   : size;
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(
             QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
                    fitted),

@@ -15,6 +15,7 @@
 #include "core/Game.h"
 #include "core/ScriptedHost.h"
 #include "qt/MainWindow.h"
+#include "qt/MapView.h"
 
 struct Session {
     QTemporaryDir dir;
@@ -59,10 +60,15 @@ struct Session {
     // Changes the state as a routine of the game would, then brings the widgets up to date.
     void change(const std::function<void()>& action) { window->mirror().run("test", action); }
 
+    // A widget of the main window or of the map, which the window shows through its map view.
     template <typename T = QWidget>
     T* find(const char* name) const
     {
         T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            widget = window->map()->canvas()->findChild<T*>(QString::fromLatin1(name));
+        if (!widget && window->map()->canvas()->objectName() == QLatin1String(name))
+            widget = dynamic_cast<T*>(static_cast<QWidget*>(window->map()->canvas()));
         if (!widget)
             qWarning("no widget %s", name);
         return widget;
