@@ -114,6 +114,14 @@ TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(parent)
     setText(text);
 }
 
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QLabel::mousePressEvent(event);
+}
+
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {

@@ -89,6 +89,8 @@ signals:
     void doubleClicked();
 
 protected:
+    // Takes the press of the left button, so that its release comes here also on the map's view.
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -24,6 +24,7 @@ private slots:
     void minesAreBoughtOnTheMap();
     void factoryPanelFollowsTheMouse();
     void mapScrollIsTheGames();
+    void aLargeWindowShowsTheWholeMapLarger();
 };
 
 void MapTest::minesAreBoughtOnTheMap()
@@ -129,5 +130,46 @@ void MapTest::mapScrollIsTheGames()
     QCOMPARE(s.state().settings.mapScroll.scrollY(), 32);
     QCOMPARE(vertical->value(), 32);
 }
+// At 1920 x 1080 the whole map shows, larger than its own size and with no scroll bar; the mouse
+// finds the same elements there as at the map's own size: a hover opens the factory panel, a
+// click on a mine's name buys that mine.
+void MapTest::aLargeWindowShowsTheWholeMapLarger()
+{
+    Session s({1920, 1080});
+    s.play();
+    s.window->resize(1920, 1080);
+    qtui::MapView* view = s.window->map();
+    QTRY_VERIFY(view->scale() >= 1.3);
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+    QVERIFY(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible());
+    // The map's last pixel row and column are on the view.
+    const QRect shown =
+        view->mapFromScene(view->sceneRect().adjusted(0, 0, -1, -1)).boundingRect();
+    QVERIFY2(view->viewport()->rect().contains(shown),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(view->viewport()->width())
+                            .arg(view->viewport()->height())));
+    QVERIFY(shown.width() >= 1.3 * 904 - 1);
+    QCOMPARE(s.state().settings.mapScroll.scrollY(), 0);
+
+    const auto onView = [view](QWidget* widget, QPoint point) {
+        return view->mapFromScene(QPointF(widget->mapTo(view->canvas(), point)));
+    };
+    state::GameState& st = s.state();
+    s.change([&] { st.finance.money.setNum(100000); });
+    auto* bauxite = s.find<QLabel>("Label6");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      onView(bauxite, bauxite->rect().center()));
+    QCOMPARE(st.mines.bauxiteMineOwned.fontColour(), state::kBlue);
+
+    QTest::mouseMove(view->viewport(), onView(view->canvas(), {500, 275}));
+    QTRY_VERIFY(s.state().view.factoryPanel.visible());
+}
+
 QTEST_MAIN(MapTest)
 #include "MapTest.moc"
