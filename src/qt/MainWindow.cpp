@@ -1,6 +1,8 @@
 #include "qt/MainWindow.h"
 #include "app/EntryPoints.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include "qt/MapView.h"
 #include "qt/PriceListWindow.h"
 #include "qt/QuickPanel.h"
+#include "qt/ScaledView.h"
 #include "qt/TabPanel.h"
 #include "qt/Widgets.h"
 #include "state/PriceListState.h"
@@ -54,11 +57,15 @@ MainWindow::MainWindow(core::Game& game, QWidget* parent)
     map_ = new MapView(mirror_, central);
     banner_ = new BannerView(mirror_, central);
     quickPanel_ = new QuickPanel(mirror_, central);
-    tabs_ = new TabPanel(mirror_, central);
+    tabs_ = new TabPanel(mirror_);
+    // The keys drive the truck; nothing on the tabs takes them.
+    for (QWidget* widget : tabs_->findChildren<QWidget*>())
+        widget->setFocusPolicy(Qt::NoFocus);
+    tabsView_ = new ScaledView(tabs_, central);
     column->addWidget(map_, 1);
     column->addWidget(banner_, 1);
     column->addWidget(quickPanel_);
-    column->addWidget(tabs_);
+    column->addWidget(tabsView_);
     setCentralWidget(central);
     // The window keeps the size it is given, the screen's: what its parts need never makes it
     // grow, not even for a moment while they show and hide.
@@ -133,7 +140,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool MainWindow::owns(const QWidget* widget) const
 {
-    return widget->window() == this || widget->window() == map_->canvas();
+    const QWidget* window = widget->window();
+    return window == this || window == map_->canvas() || window == tabs_;
+}
+
+double MainWindow::tabsScale(QSize window)
+{
+    // Made for 1536 x 864 and larger screens; smaller ones keep the tabs' own size.
+    const double scale = std::min(window.width() / 1536.0, window.height() / 864.0);
+    return std::clamp(scale, 1.0, 2.0);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    tabsView_->setScale(tabsScale(event->size()));
+    QMainWindow::resizeEvent(event);
 }
 
 bool MainWindow::keyPressed(QObject* receiver, QKeyEvent* event)

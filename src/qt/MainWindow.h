@@ -18,6 +18,7 @@ class CheatWindow;
 class MapView;
 class PriceListWindow;
 class QuickPanel;
+class ScaledView;
 class TabPanel;
 
 // TForm1, the borderless main window: the map, the quick-action strip and the tabs, with the
@@ -34,7 +35,11 @@ public:
     Mirror& mirror() { return mirror_; }
 
     MapView* map() const { return map_; }
+    // The tabs: a window of their own, shown through a view that enlarges them on large screens.
     TabPanel* tabs() const { return tabs_; }
+    ScaledView* tabsView() const { return tabsView_; }
+    // The enlargement of the tabs in a window of that size.
+    static double tabsScale(QSize window);
     PriceListWindow* priceList() const { return priceList_.get(); }
     CheatWindow* cheats() const { return cheats_.get(); }
     BalloonWindow* balloon() const { return balloon_; }
@@ -42,6 +47,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The window's own widgets and those of the map, which the map view shows inside it.
@@ -56,6 +62,7 @@ private:
     BannerView* banner_;
     QuickPanel* quickPanel_;
     TabPanel* tabs_;
+    ScaledView* tabsView_;
     std::unique_ptr<PriceListWindow> priceList_;
     std::unique_ptr<CheatWindow> cheats_;
     BalloonWindow* balloon_;

@@ -28,6 +28,8 @@ void ElementNamesTest::everyNamedWidgetIsAnElement()
         QString prefix;
     } windows[] = {
         {s.window.get(), QString()},
+        {s.window->map()->canvas(), QString()},
+        {s.window->tabs(), QString()},
         {s.window->priceList(), QStringLiteral("TForm2.")},
         {s.window->cheats(), QStringLiteral("TForm3.")},
         {s.window->balloon(), QStringLiteral("TForm4.")},
@@ -35,7 +37,10 @@ void ElementNamesTest::everyNamedWidgetIsAnElement()
     QStringList unknown;
     int named = 0;
     for (const auto& window : windows) {
-        for (const QWidget* widget : window.window->findChildren<QWidget*>()) {
+        QList<const QWidget*> widgets{window.window};
+        for (const QWidget* child : window.window->findChildren<QWidget*>())
+            widgets << child;
+        for (const QWidget* widget : widgets) {
             const QString name = widget->objectName();
             // Qt names some parts of its own widgets, such as a tab bar's scroll buttons.
             if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||

@@ -13,6 +13,7 @@
 #include "app/EntryPoints.h"
 #include "qt/MapView.h"
 #include "qt/PriceListWindow.h"
+#include "qt/ScaledView.h"
 #include "qt/SplashWindow.h"
 #include "qt/TabPanel.h"
 #include "qt/Widgets.h"
@@ -226,7 +227,7 @@ void MainWindowTest::statusBarStepsTheFactoryOutput()
     QVERIFY(panel && panel->isVisible());
     QCOMPARE(panel->text(), QStringLiteral("Dodávka surovin"));
     // It stands at the foot of the window, below the tabs.
-    QWidget* tabs = s.find("PageControl1");
+    QWidget* tabs = s.window->tabsView();
     QVERIFY(panel->mapTo(s.window.get(), QPoint(0, 0)).y() >=
             tabs->mapTo(s.window.get(), QPoint(0, tabs->height())).y());
     // A click steps the selection as the factory label does, and both show it.

@@ -144,8 +144,7 @@ void MapTest::aLargeWindowShowsTheWholeMapLarger()
     QCOMPARE(view->verticalScrollBar()->maximum(), 0);
     QVERIFY(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible());
     // The map's last pixel row and column are on the view.
-    const QRect shown =
-        view->mapFromScene(view->sceneRect().adjusted(0, 0, -1, -1)).boundingRect();
+    const QRect shown = view->mapFromScene(view->sceneRect().adjusted(0, 0, -1, -1)).boundingRect();
     QVERIFY2(view->viewport()->rect().contains(shown),
              qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
                             .arg(shown.x())
@@ -160,15 +159,23 @@ void MapTest::aLargeWindowShowsTheWholeMapLarger()
     const auto onView = [view](QWidget* widget, QPoint point) {
         return view->mapFromScene(QPointF(widget->mapTo(view->canvas(), point)));
     };
+    const auto moveTo = [&](QPoint point) {
+        const QPoint at = onView(view->canvas(), point);
+        QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+    };
+    moveTo({500, 275});
+    QVERIFY(s.state().view.factoryPanel.visible());
+    moveTo({100, 420});
+    QVERIFY(!s.state().view.factoryPanel.visible());
+
     state::GameState& st = s.state();
     s.change([&] { st.finance.money.setNum(100000); });
     auto* bauxite = s.find<QLabel>("Label6");
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       onView(bauxite, bauxite->rect().center()));
     QCOMPARE(st.mines.bauxiteMineOwned.fontColour(), state::kBlue);
-
-    QTest::mouseMove(view->viewport(), onView(view->canvas(), {500, 275}));
-    QTRY_VERIFY(s.state().view.factoryPanel.visible());
 }
 
 QTEST_MAIN(MapTest)

@@ -84,7 +84,7 @@ void MoneyPagesTest::taxesPageFollowsTheState()
     QCOMPARE(s.find<QLabel>("Label2")->text(), text(s.state().finance.money.caption()) + " Kč");
 
     // Owed taxes: the group rises and grows, and the penalty line shows.
-    const int top = group->mapTo(s.window.get(), QPoint()).y();
+    const int top = group->mapTo(group->window(), QPoint()).y();
     s.change([&] {
         state::GameState& st = s.state();
         st.view.monthlyTaxGroup.setCaption("Měsíční včetně penále");
@@ -99,7 +99,7 @@ void MoneyPagesTest::taxesPageFollowsTheState()
     });
     QCOMPARE(group->title(), QStringLiteral("Měsíční včetně penále"));
     QVERIFY(!penalty->isHidden());
-    QCOMPARE(group->mapTo(s.window.get(), QPoint()).y(), top - 16);
+    QCOMPARE(group->mapTo(group->window(), QPoint()).y(), top - 16);
     QVERIFY(group->height() >= 57);
     QCOMPARE(s.find<QLabel>("Label264")->text(), QStringLiteral("3 :100 % (30) z"));
     QCOMPARE(s.find<QLabel>("Label265")->text(), QStringLiteral("1000 Kč"));

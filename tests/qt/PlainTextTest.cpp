@@ -92,10 +92,15 @@ void PlainTextTest::everyLabelShowsPlainText()
     QCOMPARE(s.find<QLabel>("StatusBar1")->text(), QStringLiteral("<h1>Stav</h1>"));
     QCOMPARE(s.find<QLabel>("Panel13")->text(), QStringLiteral("<img src=\"/etc/hostname\">"));
 
-    QVERIFY(s.window->findChildren<QLabel*>().size() > 100);
+    qsizetype labels = 0;
+    for (const QWidget* part : s.windowParts())
+        labels += part->findChildren<QLabel*>().size();
+    QVERIFY(labels > 100);
     QPointer<qtui::SplashWindow> splash = new qtui::SplashWindow(*s.game);
-    const QList<const QWidget*> windows{s.window.get(), s.window->priceList(), s.window->cheats(),
-                                        s.window->balloon(), splash.data()};
+    QList<const QWidget*> windows{s.window->priceList(), s.window->cheats(), s.window->balloon(),
+                                  splash.data()};
+    for (const QWidget* part : s.windowParts())
+        windows << part;
     for (const QWidget* window : windows) {
         const QStringList rich = richLabels(window);
         QVERIFY2(rich.isEmpty(), qPrintable(rich.join(QStringLiteral(", "))));

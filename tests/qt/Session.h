@@ -16,6 +16,7 @@
 #include "core/ScriptedHost.h"
 #include "qt/MainWindow.h"
 #include "qt/MapView.h"
+#include "qt/TabPanel.h"
 
 struct Session {
     QTemporaryDir dir;
@@ -60,18 +61,25 @@ struct Session {
     // Changes the state as a routine of the game would, then brings the widgets up to date.
     void change(const std::function<void()>& action) { window->mirror().run("test", action); }
 
-    // A widget of the main window or of the map, which the window shows through its map view.
+    // The main window and the parts it shows through views of their own: the map and the tabs.
+    QList<QWidget*> windowParts() const
+    {
+        return {window.get(), window->map()->canvas(), window->tabs()};
+    }
+
     template <typename T = QWidget>
     T* find(const char* name) const
     {
-        T* widget = window->findChild<T*>(QString::fromLatin1(name));
-        if (!widget)
-            widget = window->map()->canvas()->findChild<T*>(QString::fromLatin1(name));
-        if (!widget && window->map()->canvas()->objectName() == QLatin1String(name))
-            widget = dynamic_cast<T*>(static_cast<QWidget*>(window->map()->canvas()));
-        if (!widget)
-            qWarning("no widget %s", name);
-        return widget;
+        const QString wanted = QString::fromLatin1(name);
+        for (QWidget* part : windowParts()) {
+            if (part->objectName() == wanted)
+                if (T* widget = dynamic_cast<T*>(part))
+                    return widget;
+            if (T* widget = part->findChild<T*>(wanted))
+                return widget;
+        }
+        qWarning("no widget %s", name);
+        return nullptr;
     }
 
     // Keys go where the platform sends them: to the focused widget, else to the window.

@@ -1,0 +1,71 @@
+#include "qt/ScaledView.h"
+
+#include <cmath>
+
+#include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+
+namespace qtui {
+
+ScaledView::ScaledView(QWidget* content, QWidget* parent) : QGraphicsView(parent), content_(content)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                   QPainter::SmoothPixmapTransform);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* scene = new QGraphicsScene(this);
+    setScene(scene);
+    scene->addWidget(content_);
+    content_->installEventFilter(this);
+    followContent();
+}
+
+ScaledView::~ScaledView()
+{
+    // The scene deletes the widget while this view is still whole.
+    content_->removeEventFilter(this);
+    delete scene();
+}
+
+void ScaledView::setScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    setTransform(QTransform::fromScale(scale, scale));
+    fitContent();
+    followContent();
+}
+
+void ScaledView::fitContent()
+{
+    content_->resize(static_cast<int>(std::floor(width() / scale_)), content_->height());
+}
+
+void ScaledView::followContent()
+{
+    setFixedHeight(static_cast<int>(std::ceil(content_->height() * scale_)));
+    scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(content_->size())));
+    setVisible(!content_->isHidden());
+}
+
+void ScaledView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    fitContent();
+}
+
+bool ScaledView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+                                event->type() == QEvent::Hide))
+        followContent();
+    return QGraphicsView::eventFilter(watched, event);
+}
+
+}  // namespace qtui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QGraphicsView>
+
+namespace qtui {
+
+// Shows a widget enlarged by a scale: the widget is laid out at the view's width divided by the
+// scale and drawn at the view's size, sharp, as its text and lines are drawn at the larger size.
+// The widget keeps deciding its own height and visibility; the view follows them.
+class ScaledView : public QGraphicsView {
+public:
+    // The view takes the widget, which must have no parent.
+    ScaledView(QWidget* content, QWidget* parent = nullptr);
+    ~ScaledView() override;
+
+    void setScale(double scale);
+    double scale() const { return scale_; }
+    QWidget* content() const { return content_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void followContent();
+    void fitContent();
+
+    QWidget* content_;
+    double scale_ = 1.0;
+};
+
+}  // namespace qtui
