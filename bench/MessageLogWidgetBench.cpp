@@ -19,14 +19,16 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
 #include "app/EntryPoints.h"
 #include "app/SavedGame.h"
+#include "core/Cp1250.h"
 #include "core/Game.h"
+#include "core/SaveFile.h"
 #include "core/ScriptedHost.h"
 #include "qt/MainWindow.h"
 #include "qt/TabPanel.h"
@@ -91,7 +93,8 @@ struct LoggedWindow : GameWindow {
     }
 };
 
-// A saved game whose log holds so many notices, written once per count; about 83 bytes a notice.
+// A saved game whose log holds so many notices, about 83 bytes each, written once per count. The
+// log's lines go straight to the file, so that no game holding them stays in the memory.
 std::string savedGame(int notices)
 {
     static QTemporaryDir folder;
@@ -103,14 +106,15 @@ std::string savedGame(int notices)
     core::Game game(host, dataDir());
     app::startUp(game);
     app::beginPlay(game);
-    std::vector<std::string> log;
+    std::size_t replaced = 0;
+    std::string bytes = app::savedGameBytes(game, replaced);
     for (int i = 0; i < notices; ++i)
-        log.insert(log.end(), {ui::kNoticeStart, "12.10.2006", "", "Věc: Plný sklad železa",
-                               "Železný důl hlásí plný sklad.", ui::kNoticeEnd});
-    game.state().messages.messageLog.setLines(std::move(log));
+        for (const char* line : {ui::kNoticeStart, "12.10.2006", "", "Věc: Plný sklad železa",
+                                 "Železný důl hlásí plný sklad.", ui::kNoticeEnd})
+            bytes += core::toCp1250(line, replaced) + "\r\n";
     const std::string path =
         QDir(folder.path()).filePath(QStringLiteral("log%1.TRV").arg(notices)).toStdString();
-    if (const std::string error = app::saveGameTo(game, path); !error.empty())
+    if (const std::string error = core::writeFileAtomically(path, bytes); !error.empty())
         throw std::runtime_error(error);
     return written[notices] = path;
 }
