@@ -4,10 +4,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextCursor>
 
 #include "qt/Colours.h"
+#include "qt/LogView.h"
 #include "qt/Mirror.h"
 #include "qt/Widgets.h"
 #include "state/Element.h"
@@ -114,46 +113,24 @@ void bindPicture(Mirror& mirror, const state::Picture& picture, PictureBox* box)
     });
 }
 
-void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit, Follow follow)
+void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit)
 {
     nameAndHint(memo, edit);
     edit->setReadOnly(true);
     edit->setUndoRedoEnabled(false);
-    // What the widget shows, told by the memo's change counters: a long log then only loses
-    // its first lines and gains its newest ones, instead of being laid out anew.
-    struct Shown {
-        bool valid = false;
-        std::uint64_t rewrites = 0;
-        std::uint64_t erasedFromFront = 0;
-        std::size_t count = 0;
-    };
-    mirror.bind(memo, [&memo, edit, follow, shown = Shown{}]() mutable {
-        const state::Lines lines = memo.lines();
-        const std::uint64_t dropped = memo.erasedFromFront() - shown.erasedFromFront;
-        const bool incremental = shown.valid && memo.rewrites() == shown.rewrites &&
-                                 dropped < shown.count && lines.size() + dropped >= shown.count;
-        bool grew = false;
-        if (incremental) {
-            const std::size_t kept = shown.count - static_cast<std::size_t>(dropped);
-            if (dropped > 0) {
-                QTextCursor cursor(edit->document());
-                cursor.movePosition(QTextCursor::Start);
-                cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
-                                    static_cast<int>(dropped));
-                cursor.removeSelectedText();
-            }
-            if (lines.size() > kept) {
-                edit->appendPlainText(joinLines(lines.subspan(kept)));
-                grew = true;
-            }
-        } else {
-            edit->setPlainText(joinLines(lines));
-            grew = true;
-        }
-        shown = {true, memo.rewrites(), memo.erasedFromFront(), lines.size()};
-        if (grew && follow == Follow::End)
-            edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum());
+    mirror.bind(memo, [&memo, edit] {
+        edit->setPlainText(joinLines(memo.lines()));
         placeAndShow(memo, edit, Placed::No);
+    });
+}
+
+void bindLog(Mirror& mirror, const state::Memo& memo, LogView* view)
+{
+    nameAndHint(memo, view);
+    view->setMemo(&memo);
+    mirror.bind(memo, [&memo, view] {
+        view->linesChanged();
+        placeAndShow(memo, view, Placed::No);
     });
 }
 

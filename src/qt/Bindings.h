@@ -22,6 +22,7 @@ class RadioGroup;
 namespace qtui {
 
 class GaugeBar;
+class LogView;
 class Mirror;
 class PictureBox;
 
@@ -43,10 +44,10 @@ void bindCheckBox(Mirror& mirror, const state::CheckBox& element, QAbstractButto
 void bindGauge(Mirror& mirror, const state::Gauge& gauge, GaugeBar* bar,
                Placed placed = Placed::No);
 void bindPicture(Mirror& mirror, const state::Picture& picture, PictureBox* box);
-// The lines of a read-only text and its visibility; a log follows its newest line.
-enum class Follow { Start, End };
-void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit,
-              Follow follow = Follow::Start);
+// The lines of a short read-only text and its visibility.
+void bindMemo(Mirror& mirror, const state::Memo& memo, QPlainTextEdit* edit);
+// The lines of a log of any length and its visibility, in a view that follows its newest line.
+void bindLog(Mirror& mirror, const state::Memo& memo, LogView* view);
 // A group's title, visibility and enabled state.
 void bindGroup(Mirror& mirror, const state::Element& element, QGroupBox* group);
 // A radio group's title, the text of its items, which item is chosen, and its visibility.

@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Fitting.h"
+#include "qt/LogView.h"
 #include "qt/Mirror.h"
 #include "qt/PageParts.h"
 #include "qt/Pages.h"
@@ -291,10 +292,10 @@ void TabPanel::buildMessagesPage(QWidget* page)
 {
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* log = new QPlainTextEdit(page);
+    auto* log = new LogView(page);
     log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(log, 1);
-    bindMemo(mirror_, mirror_.state().messages.messageLog, log, Follow::End);
+    bindLog(mirror_, mirror_.state().messages.messageLog, log);
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(2, 2, 2, 2);
     buttons->setSpacing(2);

@@ -11,6 +11,7 @@
 
 #include "Session.h"
 #include "app/EntryPoints.h"
+#include "qt/LogView.h"
 #include "qt/MapView.h"
 #include "qt/PriceListWindow.h"
 #include "qt/ScaledView.h"
@@ -193,7 +194,7 @@ void MainWindowTest::tabsAndSettingsGoThroughTheGame()
         s.state().messages.messageLog.setLines({"<>", "1.1.2004", "", "Vítejte.", "</>"});
         s.state().view.vehicleTab.setHighlighted(true);
     });
-    QCOMPARE(s.find<QPlainTextEdit>("Memo4")->toPlainText(),
+    QCOMPARE(s.find<qtui::LogView>("Memo4")->text(),
              QStringLiteral("<>\n1.1.2004\n\nVítejte.\n</>"));
     QCOMPARE(bar->tabTextColor(0), QColor(Qt::red));
     QCOMPARE(bar->tabTextColor(1), QColor());

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -14,6 +13,7 @@
 #include "TabTesting.h"
 #include "app/SavedGame.h"
 #include "app/Tasks.h"
+#include "qt/LogView.h"
 #include "qt/TabPanel.h"
 #include "qt/Widgets.h"
 #include "state/AllState.h"
@@ -229,14 +229,19 @@ void MoneyPagesTest::messageButtonsDeleteMessages()
     QVERIFY(s.state().messages.messageLog.lines().empty());
 
     // The log's widget takes new notices at the end and loses deleted ones at the front, and
-    // shows the same lines as the log whatever happens.
-    auto* log = s.find<QPlainTextEdit>("Memo4");
+    // shows the same lines as the log whatever happens, the newest one in sight.
+    auto* log = s.find<qtui::LogView>("Memo4");
     const auto shows = [&] {
         const state::Lines lines = s.state().messages.messageLog.lines();
         QStringList text;
         for (const std::string& line : lines)
             text << QString::fromStdString(line);
-        return log->toPlainText() == text.join(QLatin1Char('\n'));
+        const QStringList shown = log->shownLines();
+        const bool newestInSight =
+            text.isEmpty() ? shown.isEmpty() : !shown.isEmpty() && shown.last() == text.last();
+        return log->text() == text.join(QLatin1Char('\n')) &&
+               shown == text.mid(static_cast<qsizetype>(log->topLine()), shown.size()) &&
+               newestInSight;
     };
     for (int i = 0; i < 3; ++i) {
         s.change([&] {
@@ -263,7 +268,7 @@ void MoneyPagesTest::messageButtonsDeleteMessages()
     QVERIFY(shows());
     QTest::mouseClick(s.find("Panel11"), Qt::LeftButton);
     QVERIFY(shows());
-    QVERIFY(log->toPlainText().isEmpty());
+    QVERIFY(log->text().isEmpty());
 }
 
 // Right after a load, before any tick of the clock, every page shows the loaded game: its date,
