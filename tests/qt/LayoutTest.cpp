@@ -155,6 +155,7 @@ void LayoutTest::everyViewFits_data()
     QTest::newRow("800x600") << QSize(800, 600);
     QTest::newRow("1280x800") << QSize(1280, 800);
     QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("2560x1440") << QSize(2560, 1440);
 }
 
 namespace {
