@@ -138,10 +138,7 @@ void paintNames(QPainter& p)
 
 }  // namespace
 
-MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void MapCanvas::render(qreal ratio)
 {
@@ -166,7 +163,8 @@ void MapCanvas::paintEvent(QPaintEvent* event)
     if (background_.isNull() || background_.devicePixelRatio() != ratio)
         render(ratio);
     for (const QRect& r : event->region())
-        p.drawPixmap(r, background_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+        p.drawPixmap(r, background_,
+                     QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
 }
 
 }  // namespace qtui

@@ -84,9 +84,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
                      pixmap_);
         break;
-    case Fit::Stretch:
-        p.drawPixmap(rect(), pixmap_);
-        break;
+    case Fit::Stretch: p.drawPixmap(rect(), pixmap_); break;
     case Fit::Shrink: {
         const QSizeF fitted = size.width() > width() || size.height() > height()
                                   ? size.scaled(QSizeF(this->size()), Qt::KeepAspectRatio)
