@@ -56,7 +56,8 @@ MainWindow::MainWindow(core::Game& game, QWidget* parent)
     column->setSpacing(0);
     map_ = new MapView(mirror_, central);
     banner_ = new BannerView(mirror_, central);
-    quickPanel_ = new QuickPanel(mirror_, central);
+    quickPanel_ = new QuickPanel(mirror_);
+    quickView_ = new ScaledView(quickPanel_, central);
     tabs_ = new TabPanel(mirror_);
     // The keys drive the truck; nothing on the tabs takes them.
     for (QWidget* widget : tabs_->findChildren<QWidget*>())
@@ -64,7 +65,7 @@ MainWindow::MainWindow(core::Game& game, QWidget* parent)
     tabsView_ = new ScaledView(tabs_, central);
     column->addWidget(map_, 1);
     column->addWidget(banner_, 1);
-    column->addWidget(quickPanel_);
+    column->addWidget(quickView_);
     column->addWidget(tabsView_);
     setCentralWidget(central);
     // The window keeps the size it is given, the screen's: what its parts need never makes it
@@ -141,7 +142,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 bool MainWindow::owns(const QWidget* widget) const
 {
     const QWidget* window = widget->window();
-    return window == this || window == map_->canvas() || window == tabs_;
+    return window == this || window == map_->canvas() || window == quickPanel_ || window == tabs_;
 }
 
 double MainWindow::tabsScale(QSize window)
@@ -153,7 +154,12 @@ double MainWindow::tabsScale(QSize window)
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    tabsView_->setScale(tabsScale(event->size()));
+    const double scale = tabsScale(event->size());
+    quickView_->setScale(scale);
+    tabsView_->setScale(scale);
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    statusBar()->setFont(font);
     QMainWindow::resizeEvent(event);
 }
 

@@ -35,10 +35,12 @@ public:
     Mirror& mirror() { return mirror_; }
 
     MapView* map() const { return map_; }
-    // The tabs: a window of their own, shown through a view that enlarges them on large screens.
+    // The quick-action strip and the tabs: windows of their own, each shown through a view that
+    // enlarges it on large screens.
+    QuickPanel* quickPanel() const { return quickPanel_; }
     TabPanel* tabs() const { return tabs_; }
     ScaledView* tabsView() const { return tabsView_; }
-    // The enlargement of the tabs in a window of that size.
+    // The enlargement of the strip, the tabs and the status bar in a window of that size.
     static double tabsScale(QSize window);
     PriceListWindow* priceList() const { return priceList_.get(); }
     CheatWindow* cheats() const { return cheats_.get(); }
@@ -61,6 +63,7 @@ private:
     MapView* map_;
     BannerView* banner_;
     QuickPanel* quickPanel_;
+    ScaledView* quickView_;
     TabPanel* tabs_;
     ScaledView* tabsView_;
     std::unique_ptr<PriceListWindow> priceList_;

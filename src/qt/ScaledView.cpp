@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QLayout>
 
 namespace qtui {
 
@@ -18,6 +19,10 @@ ScaledView::ScaledView(QWidget* content, QWidget* parent) : QGraphicsView(parent
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                    QPainter::SmoothPixmapTransform);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // As a window of its own the widget would not be made narrower than its layout needs; here
+    // the view gives it its width, and the widget fits its contents to it.
+    if (content_->layout())
+        content_->layout()->setSizeConstraint(QLayout::SetNoConstraint);
     auto* scene = new QGraphicsScene(this);
     setScene(scene);
     scene->addWidget(content_);

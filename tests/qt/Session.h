@@ -16,6 +16,7 @@
 #include "core/ScriptedHost.h"
 #include "qt/MainWindow.h"
 #include "qt/MapView.h"
+#include "qt/QuickPanel.h"
 #include "qt/TabPanel.h"
 
 struct Session {
@@ -64,7 +65,7 @@ struct Session {
     // The main window and the parts it shows through views of their own: the map and the tabs.
     QList<QWidget*> windowParts() const
     {
-        return {window.get(), window->map()->canvas(), window->tabs()};
+        return {window.get(), window->map()->canvas(), window->quickPanel(), window->tabs()};
     }
 
     template <typename T = QWidget>
