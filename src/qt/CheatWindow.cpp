@@ -47,11 +47,11 @@ CheatWindow::CheatWindow(Mirror& mirror)
     state::CheatState& c = mirror.state().cheats;
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setWindowModality(Qt::ApplicationModal);
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(contents());
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(11);
 
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new QScrollArea(contents());
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -83,7 +83,7 @@ CheatWindow::CheatWindow(Mirror& mirror)
                             2 * scroll->frameWidth());
     column->addWidget(scroll);
 
-    QPushButton* leave = cheatButton(mirror, all.back(), this);
+    QPushButton* leave = cheatButton(mirror, all.back(), contents());
     leave->setFixedWidth(qMax(leave->width(), 201));
     column->addWidget(leave, 0, Qt::AlignHCenter);
 

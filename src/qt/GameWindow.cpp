@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "core/Game.h"
 #include "qt/Mirror.h"
+#include "qt/ScaledView.h"
 #include "state/Element.h"
 
 namespace qtui {
@@ -15,7 +17,14 @@ GameWindow::GameWindow(Mirror& mirror, Qt::WindowFlags flags, std::string closeB
     : QFrame(nullptr, flags)
     , mirror_(mirror)
     , closeButton_(std::move(closeButton))
+    , contents_(new QWidget)
+    , view_(new ScaledView(contents_, this))
 {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    contents_->installEventFilter(this);
+    contents_->show();
 }
 
 void GameWindow::followElement(const state::Element& window)
@@ -34,7 +43,13 @@ void GameWindow::showCentred()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
-        resize(sizeHint().boundedTo(room.size()));
+        const double scale = enlargement(room.size());
+        const QSize needs = contents_->sizeHint();
+        contents_->resize(needs);
+        view_->setScale(scale);
+        const int frame = 2 * frameWidth();
+        const QSize size = (QSizeF(needs) * scale).toSize() + QSize(frame, frame);
+        resize(size.boundedTo(room.size()));
         move(room.center() - rect().center());
     }
     show();
@@ -52,13 +67,25 @@ void GameWindow::closeEvent(QCloseEvent* event)
     mirror_.click(closeButton_);
 }
 
+bool GameWindow::escaped(const QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_Escape || event.modifiers() != Qt::NoModifier)
+        return false;
+    mirror_.click(closeButton_);
+    return true;
+}
+
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+    if (!escaped(*event))
         QFrame::keyPressEvent(event);
-        return;
-    }
-    mirror_.click(closeButton_);
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == contents_ && event->type() == QEvent::KeyPress)
+        return escaped(*static_cast<QKeyEvent*>(event));
+    return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace qtui

@@ -1,8 +1,6 @@
 #include "qt/MainWindow.h"
 #include "app/EntryPoints.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -145,16 +143,9 @@ bool MainWindow::owns(const QWidget* widget) const
     return window == this || window == map_->canvas() || window == quickPanel_ || window == tabs_;
 }
 
-double MainWindow::tabsScale(QSize window)
-{
-    // Made for 1536 x 864 and larger screens; smaller ones keep the tabs' own size.
-    const double scale = std::min(window.width() / 1536.0, window.height() / 864.0);
-    return std::clamp(scale, 1.0, 2.0);
-}
-
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    const double scale = tabsScale(event->size());
+    const double scale = enlargement(event->size());
     quickView_->setScale(scale);
     tabsView_->setScale(scale);
     QFont font = QApplication::font();

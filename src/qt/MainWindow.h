@@ -40,8 +40,6 @@ public:
     QuickPanel* quickPanel() const { return quickPanel_; }
     TabPanel* tabs() const { return tabs_; }
     ScaledView* tabsView() const { return tabsView_; }
-    // The enlargement of the strip, the tabs and the status bar in a window of that size.
-    static double tabsScale(QSize window);
     PriceListWindow* priceList() const { return priceList_.get(); }
     CheatWindow* cheats() const { return cheats_.get(); }
     BalloonWindow* balloon() const { return balloon_; }

@@ -68,11 +68,11 @@ PriceListWindow::PriceListWindow(Mirror& mirror)
 {
     state::GameState& s = mirror.state();
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(contents());
     column->setContentsMargins(6, 8, 6, 8);
     column->setSpacing(12);
 
-    auto* scroll = new RowsArea(this);
+    auto* scroll = new RowsArea(contents());
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll, 1);
@@ -116,7 +116,7 @@ PriceListWindow::PriceListWindow(Mirror& mirror)
     scroll->setWidget(rows);
 
     const state::Element& closing = s.priceList.closeButton;
-    auto* close = new QPushButton(QString::fromStdString(closing.caption()), this);
+    auto* close = new QPushButton(QString::fromStdString(closing.caption()), contents());
     close->setObjectName(
         QString::fromStdString(std::string(state::splitWindowName(closing.name()).element)));
     close->setFixedSize(75, 25);

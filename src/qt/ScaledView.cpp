@@ -1,5 +1,6 @@
 #include "qt/ScaledView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QEvent>
@@ -8,6 +9,12 @@
 #include <QLayout>
 
 namespace qtui {
+
+double enlargement(QSize room)
+{
+    const double scale = std::min(room.width() / 1536.0, room.height() / 864.0);
+    return std::clamp(scale, 1.0, 2.0);
+}
 
 ScaledView::ScaledView(QWidget* content, QWidget* parent) : QGraphicsView(parent), content_(content)
 {

@@ -2,7 +2,13 @@
 
 #include <QGraphicsView>
 
+class QSize;
+
 namespace qtui {
+
+// How much the strip, the tabs and the small windows are enlarged in a window or on a screen of
+// that size: made for 1536 x 864 and larger, from 1 up to 2.
+double enlargement(QSize room);
 
 // Shows a widget enlarged by a scale: the widget is laid out at the view's width divided by the
 // scale and drawn at the view's size, sharp, as its text and lines are drawn at the larger size.

@@ -31,7 +31,9 @@ void ElementNamesTest::everyNamedWidgetIsAnElement()
         {s.window->map()->canvas(), QString()},
         {s.window->tabs(), QString()},
         {s.window->priceList(), QStringLiteral("TForm2.")},
+        {s.window->priceList()->contents(), QStringLiteral("TForm2.")},
         {s.window->cheats(), QStringLiteral("TForm3.")},
+        {s.window->cheats()->contents(), QStringLiteral("TForm3.")},
         {s.window->balloon(), QStringLiteral("TForm4.")},
     };
     QStringList unknown;

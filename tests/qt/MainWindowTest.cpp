@@ -309,7 +309,7 @@ void MainWindowTest::pauseKeepsTheWindowAndTheMap()
     s.press(Qt::Key_8);
     QTest::mouseClick(s.find("Button5"), Qt::LeftButton);
     QVERIFY(!s.window->isVisible());
-    QTest::mouseClick(s.window->priceList()->findChild<QWidget*>(QStringLiteral("Button1")),
+    QTest::mouseClick(s.window->priceList()->contents()->findChild<QWidget*>(QStringLiteral("Button1")),
                       Qt::LeftButton);
     QVERIFY(s.window->isVisible());
     QTest::qWait(20);

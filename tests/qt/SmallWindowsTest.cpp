@@ -118,14 +118,14 @@ void SmallWindowsTest::cheatWindowIsModal()
     qtui::CheatWindow* cheats = s.window->cheats();
     QVERIFY(QTest::qWaitForWindowExposed(cheats));
     QCOMPARE(cheats->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(cheats->findChildren<QPushButton*>().size(), 22);
-    auto* money = cheats->findChild<QPushButton*>(QStringLiteral("Button2"));
+    QCOMPARE(cheats->contents()->findChildren<QPushButton*>().size(), 22);
+    auto* money = cheats->contents()->findChild<QPushButton*>(QStringLiteral("Button2"));
     QVERIFY(money);
     QCOMPARE(money->text(), QStringLiteral("+1000 Kč"));
     QTest::mouseClick(money, Qt::LeftButton);
     QCOMPARE(s.state().finance.money.caption(), std::string("1000"));
     // "Maximalizuj kapacitu" goes while the tanker is attached.
-    auto* capacity = cheats->findChild<QPushButton*>(QStringLiteral("Button18"));
+    auto* capacity = cheats->contents()->findChild<QPushButton*>(QStringLiteral("Button18"));
     QVERIFY(capacity);
     s.change([&] { s.state().cheats.capacityButton.setVisible(false); });
     QVERIFY(capacity->isHidden());
@@ -134,7 +134,7 @@ void SmallWindowsTest::cheatWindowIsModal()
     QVERIFY(!cheats->isVisible());
     QTest::mouseClick(open, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(cheats));
-    QTest::mouseClick(cheats->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(cheats->contents()->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     QVERIFY(!cheats->isVisible());
     QVERIFY(s.window->isVisible());
 }

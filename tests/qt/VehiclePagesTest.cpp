@@ -213,14 +213,14 @@ void VehiclePagesTest::priceListStandsInForTheMainWindow()
     QCOMPARE(s.state().clock.timeSpeed.caption(), std::string("0"));
     QCOMPARE(list->windowTitle(), QStringLiteral("Přeprava - Ceník"));
     QVERIFY(list->windowFlags().testFlag(Qt::FramelessWindowHint));
-    auto* gold = list->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* gold = list->contents()->findChild<QLineEdit*>(QStringLiteral("Edit1"));
     QCOMPARE(gold->text(), QStringLiteral("150"));
     QVERIFY(gold->isReadOnly());
-    QCOMPARE(list->findChild<QLabel*>(QStringLiteral("TForm2.Label6"))->text(),
+    QCOMPARE(list->contents()->findChild<QLabel*>(QStringLiteral("TForm2.Label6"))->text(),
              QStringLiteral("50% ceny"));
-    QCOMPARE(list->findChild<QLineEdit*>(QStringLiteral("Edit11"))->text(), QStringLiteral("0"));
+    QCOMPARE(list->contents()->findChild<QLineEdit*>(QStringLiteral("Edit11"))->text(), QStringLiteral("0"));
 
-    auto* close = list->findChild<QPushButton*>(QStringLiteral("Button1"));
+    auto* close = list->contents()->findChild<QPushButton*>(QStringLiteral("Button1"));
     QCOMPARE(close->size(), QSize(75, 25));
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(list->isHidden());
@@ -235,8 +235,8 @@ void VehiclePagesTest::priceFieldTakesOnlyWholeNumbers()
     s.press(Qt::Key_8);
     QTest::mouseClick(s.find("Button5"), Qt::LeftButton);
     qtui::PriceListWindow* list = s.window->priceList();
-    auto* gold = list->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    auto* silver = list->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    auto* gold = list->contents()->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* silver = list->contents()->findChild<QLineEdit*>(QStringLiteral("Edit2"));
     QVERIFY(!gold->isReadOnly());
     QVERIFY(silver->isReadOnly());
 
