@@ -104,8 +104,10 @@ MapView::MapView(Mirror& mirror, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     // The keys drive the truck; nothing on the map takes them.
     setFocusPolicy(Qt::NoFocus);
-    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                   QPainter::SmoothPixmapTransform);
+    // Widgets draw their own edges; smoothing every line they draw would cost more than it shows.
+    setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState |
+                         QGraphicsView::DontAdjustForAntialiasing);
     setAlignment(Qt::AlignCenter);
     setBackgroundBrush(MapCanvas::kGrass);
     setTransformationAnchor(QGraphicsView::NoAnchor);

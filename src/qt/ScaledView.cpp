@@ -23,8 +23,10 @@ ScaledView::ScaledView(QWidget* content, QWidget* parent) : QGraphicsView(parent
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                   QPainter::SmoothPixmapTransform);
+    // Widgets draw their own edges; smoothing every line they draw would cost more than it shows.
+    setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState |
+                         QGraphicsView::DontAdjustForAntialiasing);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // As a window of its own the widget would not be made narrower than its layout needs; here
     // the view gives it its width, and the widget fits its contents to it.
