@@ -108,7 +108,8 @@ void bindPicture(Mirror& mirror, const state::Picture& picture, PictureBox* box)
 {
     nameAndHint(picture, box);
     mirror.bind(picture, [&mirror, &picture, box] {
-        box->setPixmap(mirror.pictures().get(picture.file()));
+        box->setPixmap(mirror.pictures().get(picture.file()),
+                       mirror.pictures().sharp(picture.file()));
         placeAndShow(picture, box, Placed::No);
     });
 }

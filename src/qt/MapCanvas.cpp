@@ -159,7 +159,7 @@ void MapCanvas::paintEvent(QPaintEvent* event)
     // The landscape is drawn once for each scale it is shown at, in the screen's own pixels so
     // that it stays sharp; a repaint copies the exposed part.
     QPainter p(this);
-    const qreal ratio = p.deviceTransform().m11() * p.device()->devicePixelRatioF();
+    const qreal ratio = p.deviceTransform().m11();
     if (background_.isNull() || background_.devicePixelRatio() != ratio)
         render(ratio);
     for (const QRect& r : event->region())

@@ -14,6 +14,34 @@ QPixmap PictureCache::get(const std::string& relative)
     const auto found = loaded_.find(relative);
     if (found != loaded_.end())
         return found->second;
+    QPixmap pixmap = load(relative);
+    loaded_.emplace(relative, pixmap);
+    return pixmap;
+}
+
+QPixmap PictureCache::sharp(const std::string& relative)
+{
+    const std::size_t folder = relative.find_last_of("\\/");
+    const std::size_t dot = relative.rfind('.');
+    if (relative.empty() || dot == std::string::npos ||
+        (folder != std::string::npos && dot < folder))
+        return {};
+    const std::string name = relative.substr(0, dot) + "@2x" + relative.substr(dot);
+    const auto found = loaded_.find(name);
+    if (found != loaded_.end())
+        return found->second;
+    QPixmap sharp = load(name);
+    const QPixmap normal = get(relative);
+    if (!sharp.isNull() && !normal.isNull() && sharp.width() > normal.width())
+        sharp.setDevicePixelRatio(static_cast<qreal>(sharp.width()) / normal.width());
+    else
+        sharp = QPixmap();
+    loaded_.emplace(name, sharp);
+    return sharp;
+}
+
+QPixmap PictureCache::load(const std::string& relative)
+{
     QImageReader reader(QString::fromStdString(game_.path(relative).string()));
     // An icon file may hold several sizes; the largest looks best.
     QImage best;
@@ -25,9 +53,7 @@ QPixmap PictureCache::get(const std::string& relative)
         if (!image.isNull() && image.width() > best.width())
             best = image;
     }
-    QPixmap pixmap = QPixmap::fromImage(best);
-    loaded_.emplace(relative, pixmap);
-    return pixmap;
+    return QPixmap::fromImage(best);
 }
 
 Mirror::Mirror(core::Game& game) : game_(game), pictures_(game) {}

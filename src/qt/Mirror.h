@@ -25,8 +25,13 @@ public:
     explicit PictureCache(const core::Game& game) : game_(game) {}
     // The picture, or a null pixmap when the path is empty or the file cannot be read.
     QPixmap get(const std::string& relative);
+    // The picture's sharp copy beside it ("name@2x.ext"), with the pixel ratio that gives it
+    // the picture's own size; a null pixmap when there is none or it has no more pixels.
+    QPixmap sharp(const std::string& relative);
 
 private:
+    QPixmap load(const std::string& relative);
+
     const core::Game& game_;
     std::unordered_map<std::string, QPixmap> loaded_;
 };

@@ -62,11 +62,12 @@ void GaugeBar::paintEvent(QPaintEvent*)
 
 PictureBox::PictureBox(QWidget* parent, Fit fit) : QWidget(parent), fit_(fit) {}
 
-void PictureBox::setPixmap(const QPixmap& pixmap)
+void PictureBox::setPixmap(const QPixmap& pixmap, const QPixmap& sharp)
 {
-    if (pixmap.cacheKey() == pixmap_.cacheKey())
+    if (pixmap.cacheKey() == pixmap_.cacheKey() && sharp.cacheKey() == sharp_.cacheKey())
         return;
     pixmap_ = pixmap;
+    sharp_ = sharp;
     update();
 }
 
@@ -77,14 +78,15 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     // Smooth wherever the picture is not drawn at its own size, also on the scaled map.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF size = pixmap_.deviceIndependentSize();
+    const QPixmap& shown =
+        !sharp_.isNull() && p.deviceTransform().m11() >= kSharpFrom ? sharp_ : pixmap_;
+    const QSizeF size = shown.deviceIndependentSize();
     switch (fit_) {
-    case Fit::TopLeft: p.drawPixmap(0, 0, pixmap_); break;
+    case Fit::TopLeft: p.drawPixmap(0, 0, shown); break;
     case Fit::Centre:
-        p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
-                     pixmap_);
+        p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown);
         break;
-    case Fit::Stretch: p.drawPixmap(rect(), pixmap_); break;
+    case Fit::Stretch: p.drawPixmap(rect(), shown); break;
     case Fit::Shrink: {
         const QSizeF fitted = size.width() > width() || size.height() > height()
                                   ? size.scaled(QSizeF(this->size()), Qt::KeepAspectRatio)
@@ -92,7 +94,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.drawPixmap(
             QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
                    fitted),
-            pixmap_, QRectF(pixmap_.rect()));
+            shown, QRectF(shown.rect()));
         break;
     }
     }

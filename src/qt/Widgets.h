@@ -38,14 +38,20 @@ public:
     enum class Fit { TopLeft, Centre, Stretch, Shrink };
     explicit PictureBox(QWidget* parent = nullptr, Fit fit = Fit::TopLeft);
 
-    void setPixmap(const QPixmap& pixmap);
+    // The picture, and a sharp copy of it with more pixels (or none) for where it is drawn
+    // enlarged by 1.5 or more: on the enlarged map, on a screen of high pixel density.
+    void setPixmap(const QPixmap& pixmap, const QPixmap& sharp = {});
     const QPixmap& pixmap() const { return pixmap_; }
+    const QPixmap& sharp() const { return sharp_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr double kSharpFrom = 1.5;
+
     QPixmap pixmap_;
+    QPixmap sharp_;
     Fit fit_;
 };
 

@@ -2,7 +2,9 @@
 // the mirror's rule of touching only what changed.
 #include <sstream>
 
+#include <QDir>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -26,6 +28,7 @@ private slots:
     void hintsShowAsWritten();
     void gaugePaintsItsShare();
     void mirrorTouchesOnlyChangedElements();
+    void picturesShowTheirSharpCopiesEnlarged();
 };
 
 void WidgetsTest::keyNames_data()
@@ -157,6 +160,47 @@ void WidgetsTest::mirrorTouchesOnlyChangedElements()
     mirror.flush();
     QCOMPARE(s.clock.timeSpeed.caption(), std::string("2"));
     QVERIFY(!mirror.flushing());
+}
+
+// A picture's sharp copy "name@2x.ext" is taken at the picture's own size and drawn where the
+// picture is enlarged by 1.5 or more; a copy with no more pixels than the picture is no copy.
+void WidgetsTest::picturesShowTheirSharpCopiesEnlarged()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Tarvik")));
+    const auto write = [&](const char* name, int size, Qt::GlobalColor colour) {
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(dir.filePath(QStringLiteral("Tarvik/") + QLatin1String(name))));
+    };
+    write("a.png", 4, Qt::red);
+    write("a@2x.png", 8, Qt::blue);
+    write("b.png", 4, Qt::red);
+    write("c.png", 4, Qt::red);
+    write("c@2x.png", 4, Qt::blue);
+    std::ostringstream log;
+    core::ScriptedHost host(log, dir.path().toStdString());
+    core::Game game(host, dir.path().toStdString());
+    qtui::PictureCache pictures(game);
+
+    const QPixmap sharp = pictures.sharp("Tarvik\\a.png");
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(4, 4));
+    QVERIFY(pictures.sharp("Tarvik\\b.png").isNull());
+    QVERIFY(pictures.sharp("Tarvik\\c.png").isNull());
+    QVERIFY(pictures.sharp("Tarvik\\d.png").isNull());
+    QVERIFY(pictures.sharp("").isNull());
+
+    qtui::PictureBox box;
+    box.resize(4, 4);
+    box.setPixmap(pictures.get("Tarvik\\a.png"), sharp);
+    QImage own(4, 4, QImage::Format_RGB32);
+    box.render(&own);
+    QCOMPARE(QColor(own.pixel(2, 2)), QColor(Qt::red));
+    QImage enlarged(8, 8, QImage::Format_RGB32);
+    enlarged.setDevicePixelRatio(2);
+    box.render(&enlarged);
+    QCOMPARE(QColor(enlarged.pixel(5, 5)), QColor(Qt::blue));
 }
 
 QTEST_MAIN(WidgetsTest)

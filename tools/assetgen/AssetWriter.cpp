@@ -1,5 +1,6 @@
 #include "AssetWriter.h"
 
+#include "Draw.h"
 #include "Wav.h"
 
 #include <QBuffer>
@@ -109,6 +110,30 @@ void AssetWriter::saveBmp(const QString& name, const QImage& image)
 {
     // An opaque 32-bit image is written by Qt as a 24-bit bitmap.
     save(name, image.convertToFormat(QImage::Format_RGB32), "bmp", -1);
+}
+
+namespace {
+
+QString sharpName(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
+}  // namespace
+
+void AssetWriter::saveIcoTwice(const QString& name, const std::function<QImage()>& draw)
+{
+    saveIco(name, draw());
+    const draw::AtScale twice(2);
+    saveIco(sharpName(name), draw());
+}
+
+void AssetWriter::saveBmpTwice(const QString& name, const std::function<QImage()>& draw)
+{
+    saveBmp(name, draw());
+    const draw::AtScale twice(2);
+    saveBmp(sharpName(name), draw());
 }
 
 void AssetWriter::saveJpeg(const QString& name, const QImage& image)

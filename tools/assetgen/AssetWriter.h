@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Writes the generated files below one output directory and checks that
@@ -17,6 +18,9 @@ public:
     // Relative names use '/' as separator; missing folders are created.
     void saveIco(const QString& name, const QImage& image);
     void saveBmp(const QString& name, const QImage& image);  // 24-bit
+    // A picture of the map and its sharp copy drawn at twice the size, "name@2x.ext" beside it.
+    void saveIcoTwice(const QString& name, const std::function<QImage()>& draw);
+    void saveBmpTwice(const QString& name, const std::function<QImage()>& draw);
     void saveJpeg(const QString& name, const QImage& image);
     void savePng(const QString& name, const QImage& image);
     void saveWav(const QString& name, const std::vector<std::int16_t>& samples, int sampleRate);

@@ -13,7 +13,7 @@ using draw::polygon;
 template <class Fn>
 QImage tile(int width, int height, Fn&& fn)
 {
-    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage img = draw::canvas(width, height);
     draw::tileBackground(img);
     draw::Painter p(&img);
     fn(p);
@@ -176,24 +176,27 @@ QImage robbery()
 
 void makeTrailerPictures(AssetWriter& out)
 {
-    out.saveBmp(QStringLiteral("korba.bmp"), trailerPicture(vehicles::Body::Tipper));
-    out.saveBmp(QStringLiteral("cisterna.bmp"), trailerPicture(vehicles::Body::Tank));
-    out.saveBmp(QStringLiteral("pancerovvuz.bmp"), trailerPicture(vehicles::Body::Armoured));
+    out.saveBmpTwice(QStringLiteral("korba.bmp"),
+                     [] { return trailerPicture(vehicles::Body::Tipper); });
+    out.saveBmpTwice(QStringLiteral("cisterna.bmp"),
+                     [] { return trailerPicture(vehicles::Body::Tank); });
+    out.saveBmpTwice(QStringLiteral("pancerovvuz.bmp"),
+                     [] { return trailerPicture(vehicles::Body::Armoured); });
 }
 
 void makeFactoryPanelPictures(AssetWriter& out)
 {
-    out.saveBmp(QStringLiteral("sipka special.bmp"), arrowPicture());
-    out.saveBmp(QStringLiteral("trv-voda-vůz.bmp"), waterByTanker());
-    out.saveBmp(QStringLiteral("trv-voda-potrubí.bmp"), waterByPipeline());
-    out.saveBmp(QStringLiteral("blesk1.bmp"), gridElectricity());
-    out.saveBmp(QStringLiteral("blesk2.bmp"), noElectricity());
-    out.saveBmp(QStringLiteral("výrstanice.bmp"), powerStation());
+    out.saveBmpTwice(QStringLiteral("sipka special.bmp"), [] { return arrowPicture(); });
+    out.saveBmpTwice(QStringLiteral("trv-voda-vůz.bmp"), [] { return waterByTanker(); });
+    out.saveBmpTwice(QStringLiteral("trv-voda-potrubí.bmp"), [] { return waterByPipeline(); });
+    out.saveBmpTwice(QStringLiteral("blesk1.bmp"), [] { return gridElectricity(); });
+    out.saveBmpTwice(QStringLiteral("blesk2.bmp"), [] { return noElectricity(); });
+    out.saveBmpTwice(QStringLiteral("výrstanice.bmp"), [] { return powerStation(); });
 }
 
 void makeNoticePictures(AssetWriter& out)
 {
-    out.saveBmp(QStringLiteral("recyklace.bmp"), dumpPicture());
+    out.saveBmpTwice(QStringLiteral("recyklace.bmp"), [] { return dumpPicture(); });
     out.saveBmp(QStringLiteral("eko.bmp"), ecoCertificate());
     out.saveBmp(QStringLiteral("tech.bmp"), technicalCertificate());
     out.saveBmp(QStringLiteral("pozor.bmp"), warningSign());

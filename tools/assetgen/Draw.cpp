@@ -10,9 +10,24 @@
 
 namespace draw {
 
+namespace {
+int gScale = 1;
+}
+
+AtScale::AtScale(int scale) : previous_(gScale) { gScale = scale; }
+
+AtScale::~AtScale() { gScale = previous_; }
+
+QImage canvas(int width, int height)
+{
+    QImage image(width * gScale, height * gScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(gScale);
+    return image;
+}
+
 QImage transparentCanvas(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(width, height);
     image.fill(Qt::transparent);
     return image;
 }
@@ -65,7 +80,9 @@ void tileBackground(QImage& image)
     Painter p(&image);
     p.setPen(QPen(pal::tileEdge, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, image.width() - 1, image.height() - 1));
+    const QSizeF size = image.deviceIndependentSize();
+    const qreal line = 1.0 / image.devicePixelRatio();
+    p.drawRect(QRectF(line / 2, line / 2, size.width() - line, size.height() - line));
 }
 
 void triangleSign(QPainter& p, const QRectF& r, const QColor& fill, const QColor& border)

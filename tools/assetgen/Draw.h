@@ -15,6 +15,22 @@
 // otherwise they keep the painter's state as they found it.
 namespace draw {
 
+// The scale that new canvases are drawn at, in their own design coordinates: 1 for the pictures
+// themselves, 2 for their sharp copies, which the game shows on an enlarged map and on screens of
+// high pixel density.
+class AtScale {
+public:
+    explicit AtScale(int scale);
+    ~AtScale();
+    AtScale(const AtScale&) = delete;
+    AtScale& operator=(const AtScale&) = delete;
+
+private:
+    int previous_;
+};
+
+// An empty canvas of the size in design pixels, at the current scale.
+QImage canvas(int width, int height);
 QImage transparentCanvas(int width, int height);
 
 // A painter with antialiasing switched on.

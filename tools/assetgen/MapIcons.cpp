@@ -132,26 +132,30 @@ QImage okMark()
 
 void makeMapIcons(AssetWriter& out)
 {
-    out.saveIco(QStringLiteral("tovarna.ico"), factoryIcon());
-    out.saveIco(QStringLiteral("servis.ico"), serviceIcon());
-    out.saveIco(QStringLiteral("benzinka.ico"), petrolIcon());
-    out.saveIco(QStringLiteral("mesto.ico"), townIcon());
-    out.saveIco(QStringLiteral("priorita.ico"), priorityIcon());
+    out.saveIcoTwice(QStringLiteral("tovarna.ico"), [] { return factoryIcon(); });
+    out.saveIcoTwice(QStringLiteral("servis.ico"), [] { return serviceIcon(); });
+    out.saveIcoTwice(QStringLiteral("benzinka.ico"), [] { return petrolIcon(); });
+    out.saveIcoTwice(QStringLiteral("mesto.ico"), [] { return townIcon(); });
+    out.saveIcoTwice(QStringLiteral("priorita.ico"), [] { return priorityIcon(); });
 }
 
 void makeTruckIcons(AssetWriter& out)
 {
     // The truck at start is the clean empty truck; the game then switches
     // between the three load states.
-    out.saveIco(QStringLiteral("Vozidlo1.ico"), truckIcon(vehicles::Load::None));
-    out.saveIco(QStringLiteral("Vozidlopr.ico"), truckIcon(vehicles::Load::None));
-    out.saveIco(QStringLiteral("Vozidloplnzc.ico"), truckIcon(vehicles::Load::Part));
-    out.saveIco(QStringLiteral("Vozidlopln.ico"), truckIcon(vehicles::Load::Full));
+    out.saveIcoTwice(QStringLiteral("Vozidlo1.ico"),
+                     [] { return truckIcon(vehicles::Load::None); });
+    out.saveIcoTwice(QStringLiteral("Vozidlopr.ico"),
+                     [] { return truckIcon(vehicles::Load::None); });
+    out.saveIcoTwice(QStringLiteral("Vozidloplnzc.ico"),
+                     [] { return truckIcon(vehicles::Load::Part); });
+    out.saveIcoTwice(QStringLiteral("Vozidlopln.ico"),
+                     [] { return truckIcon(vehicles::Load::Full); });
 }
 
 void makeTrailerMarks(AssetWriter& out)
 {
-    out.saveIco(QStringLiteral("pozor.ico"), noEntryMark());
-    out.saveIco(QStringLiteral("pozor2.ico"), penaltyMark());
-    out.saveIco(QStringLiteral("nic.ico"), okMark());
+    out.saveIcoTwice(QStringLiteral("pozor.ico"), [] { return noEntryMark(); });
+    out.saveIcoTwice(QStringLiteral("pozor2.ico"), [] { return penaltyMark(); });
+    out.saveIcoTwice(QStringLiteral("nic.ico"), [] { return okMark(); });
 }
