@@ -1,9 +1,13 @@
 #include "qt/BalloonWindow.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QtMath>
 
 #include "core/Game.h"
 #include "qt/Bindings.h"
@@ -14,6 +18,8 @@
 
 namespace qtui {
 namespace {
+
+constexpr double kPointSize = 8;
 
 QPoint toQPoint(const ui::Point& p) { return {p.x, p.y}; }
 
@@ -46,10 +52,19 @@ BalloonBody::BalloonBody(const state::FormShape& shape, QWidget* parent)
 
 void BalloonBody::reshape()
 {
-    const ui::BalloonGeometry g = ui::balloonGeometry(shape_, width(), height());
-    setMask(balloonRegion(g, shape_.ellips()));
+    const ui::BalloonGeometry g =
+        ui::balloonGeometry(shape_, qRound(width() / scale_), qRound(height() / scale_));
+    setMask(QTransform::fromScale(scale_, scale_).map(balloonRegion(g, shape_.ellips())));
     update();
     emit reshaped();
+}
+
+void BalloonBody::setScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    reshape();
 }
 
 void BalloonBody::resizeEvent(QResizeEvent* event)
@@ -60,10 +75,12 @@ void BalloonBody::resizeEvent(QResizeEvent* event)
 
 void BalloonBody::paintEvent(QPaintEvent*)
 {
-    const ui::BalloonGeometry g = ui::balloonGeometry(shape_, width(), height());
+    const ui::BalloonGeometry g =
+        ui::balloonGeometry(shape_, qRound(width() / scale_), qRound(height() / scale_));
     const QColor fill = toQColor(shape_.balloonColour(), palette());
     QPainter p(this);
     p.fillRect(rect(), fill);
+    p.scale(scale_, scale_);
     QPen pen(toQColor(shape_.borderColour(), palette()));
     pen.setWidth(shape_.borderWidth());
     pen.setJoinStyle(Qt::MiterJoin);
@@ -101,7 +118,7 @@ BalloonWindow::BalloonWindow(Mirror& mirror, QWidget* parent)
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text_->viewport()->setCursor(Qt::PointingHandCursor);
     QFont bold(QStringLiteral("Sans Serif"));
-    bold.setPointSize(8);
+    bold.setPointSizeF(kPointSize);
     bold.setBold(true);
     text_->setFont(bold);
     QPalette colours = text_->palette();
@@ -122,7 +139,7 @@ BalloonWindow::BalloonWindow(Mirror& mirror, QWidget* parent)
     const state::Element& window = b.balloonWindow;
     mirror.bind(window, [this, &window] {
         setWindowTitle(QString::fromStdString(window.caption()));
-        setGeometry(window.left(), window.top(), window.width(), window.height());
+        place();
         if (window.visible() && !isVisible()) {
             show();
             raise();
@@ -130,6 +147,33 @@ BalloonWindow::BalloonWindow(Mirror& mirror, QWidget* parent)
             hide();
         }
     });
+}
+
+void BalloonWindow::setScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    QFont font = text_->font();
+    font.setPointSizeF(kPointSize * scale);
+    text_->setFont(font);
+    body_->setScale(scale);
+    place();
+}
+
+void BalloonWindow::place()
+{
+    // At the game's place, enlarged, and still whole on the screen.
+    const state::Element& window = mirror_.state().balloon.balloonWindow;
+    QRect shown(window.left(), window.top(), qRound(window.width() * scale_),
+                qRound(window.height() * scale_));
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->geometry();
+        shown.setSize(shown.size().boundedTo(room.size()));
+        shown.moveLeft(std::clamp(shown.left(), room.left(), room.right() + 1 - shown.width()));
+        shown.moveTop(std::clamp(shown.top(), room.top(), room.bottom() + 1 - shown.height()));
+    }
+    setGeometry(shown);
 }
 
 void BalloonWindow::resizeEvent(QResizeEvent* event)
@@ -143,13 +187,18 @@ void BalloonWindow::placeText()
 {
     // The text keeps clear of the rounded corners, the outline and the stem.
     const state::FormShape& shape = mirror_.state().balloon.balloonShape;
-    const ui::BalloonGeometry g = ui::balloonGeometry(shape, width(), height());
+    const ui::BalloonGeometry g =
+        ui::balloonGeometry(shape, qRound(width() / scale_), qRound(height() / scale_));
     const int across = shape.ellips() / 3 + shape.borderWidth() + 1;
     const int down = shape.ellips() / 5 + shape.borderWidth() + 1;
     const ui::Rect& b = g.paintedBody;
     const QRect area(QPoint(b.left + across, b.top + down),
                      QPoint(b.right - 1 - across, b.bottom - 1 - down));
-    text_->setGeometry(area.isValid() ? area : QRect());
+    // The text's room shrinks inwards to whole pixels, so that it stays inside the body.
+    const QRectF scaled = QTransform::fromScale(scale_, scale_).mapRect(QRectF(area));
+    const QRect inside(QPoint(qCeil(scaled.left()), qCeil(scaled.top())),
+                       QPoint(qFloor(scaled.right()) - 1, qFloor(scaled.bottom()) - 1));
+    text_->setGeometry(area.isValid() && inside.isValid() ? inside : QRect());
 }
 
 bool BalloonWindow::eventFilter(QObject* watched, QEvent* event)

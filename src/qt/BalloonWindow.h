@@ -20,6 +20,9 @@ public:
     BalloonBody(const state::FormShape& shape, QWidget* parent);
     // The shape follows the component's properties and the widget's size.
     void reshape();
+    // The balloon drawn enlarged: its shape is laid out at the size divided by the scale.
+    void setScale(double scale);
+    double scale() const { return scale_; }
 
 signals:
     void reshaped();
@@ -30,6 +33,7 @@ protected:
 
 private:
     const state::FormShape& shape_;
+    double scale_ = 1.0;
 };
 
 // TForm4, the balloon help: a frameless, see-through window whose body is the balloon, with the
@@ -41,6 +45,9 @@ public:
 
     BalloonBody* body() const { return body_; }
     QPlainTextEdit* text() const { return text_; }
+    // Enlarges the balloon and its text, at the place the game gives it, as the main window's
+    // parts are enlarged on large screens.
+    void setScale(double scale);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -48,11 +55,13 @@ protected:
 
 private:
     void placeText();
+    void place();
 
     Mirror& mirror_;
     BalloonBody* body_;
     QPlainTextEdit* text_;
     bool afterDoubleClick_ = false;
+    double scale_ = 1.0;
 };
 
 }  // namespace qtui

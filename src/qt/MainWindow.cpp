@@ -148,6 +148,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     const double scale = enlargement(event->size());
     quickView_->setScale(scale);
     tabsView_->setScale(scale);
+    balloon_->setScale(scale);
     QFont font = QApplication::font();
     font.setPointSizeF(font.pointSizeF() * scale);
     statusBar()->setFont(font);

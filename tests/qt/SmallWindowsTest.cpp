@@ -19,6 +19,7 @@ class SmallWindowsTest : public QObject {
 
 private slots:
     void balloonHasItsShape();
+    void balloonGrowsWithTheWindow();
     void balloonTourByMouse();
     void cheatWindowIsModal();
 };
@@ -134,9 +135,27 @@ void SmallWindowsTest::cheatWindowIsModal()
     QVERIFY(!cheats->isVisible());
     QTest::mouseClick(open, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(cheats));
-    QTest::mouseClick(cheats->contents()->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(cheats->contents()->findChild<QPushButton*>(QStringLiteral("Button1")),
+                      Qt::LeftButton);
     QVERIFY(!cheats->isVisible());
     QVERIFY(s.window->isVisible());
+}
+
+// In a window of 1920 x 1080 the balloon and its text are a quarter larger, at the same place,
+// and the text stays inside the body.
+void SmallWindowsTest::balloonGrowsWithTheWindow()
+{
+    Session s({1920, 1080});
+    s.play();
+    const qreal ownSize = s.window->balloon()->text()->font().pointSizeF();
+    s.window->resize(1920, 1080);
+    s.press(Qt::Key_B, Qt::ControlModifier);
+    qtui::BalloonWindow* balloon = s.window->balloon();
+    QVERIFY(QTest::qWaitForWindowExposed(balloon));
+    QCOMPARE(balloon->size(), QSize(525, 188));
+    QCOMPARE(balloon->text()->font().pointSizeF(), ownSize * 1.25);
+    QVERIFY((QRegion(balloon->text()->geometry()) - balloon->body()->mask()).isEmpty());
+    QVERIFY(balloon->body()->mask().boundingRect().width() > 500);
 }
 
 QTEST_MAIN(SmallWindowsTest)
