@@ -1,6 +1,8 @@
 #include "qt/TabPanel.h"
 #include "app/EntryPoints.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -231,7 +233,10 @@ void TabPanel::bindTabs()
     const state::Panel& panel = s.settings.bottomPanel;
     setObjectName(QString::fromStdString(panel.name()));
     mirror_.bind(panel, [this, &panel] {
-        setFixedHeight(panel.height());
+        // Collapsed to the row of tabs, the panel is at least as tall as the row, so that the
+        // tabs show whole in any font.
+        const int row = pages_->tabBar()->sizeHint().height() + kPageMargin;
+        setFixedHeight(std::max(panel.height(), row));
         setVisible(panel.visible());
     });
 }
@@ -285,7 +290,7 @@ bool TabPanel::eventFilter(QObject* watched, QEvent* event)
 void TabPanel::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    pages_->setGeometry(1, 2, width() - 2, height() - 3);
+    pages_->setGeometry(1, 2, width() - 2, height() - kPageMargin);
 }
 
 void TabPanel::buildMessagesPage(QWidget* page)

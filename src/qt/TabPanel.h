@@ -69,6 +69,9 @@ public:
     static constexpr int kIconCount = 15;
     // The font of the tabs.
     static constexpr int kPixelSize = 11;
+    // The panel's height beyond its pages: the pages stand 2 pixels below its top edge and 1
+    // above its bottom edge.
+    static constexpr int kPageMargin = 3;
 
     PageControl* pageControl() const { return pages_; }
     QWidget* page(int index) const { return pages_->widget(index); }

@@ -1,5 +1,7 @@
 // The main window and the splash on the offscreen platform, started with a new game: the
 // widgets must show the state, and keys and clicks must reach the game.
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -164,7 +166,8 @@ void MainWindowTest::tabsAndSettingsGoThroughTheGame()
     QTest::mouseClick(bar, Qt::RightButton, {}, bar->tabRect(4).center());
     QCOMPARE(s.state().settings.bottomPanel.height(), 25);
     QCOMPARE(s.state().view.pageControl.activeIndex(), -1);
-    QCOMPARE(s.find("Panel2")->height(), 25);
+    // The row of tabs shows whole, also where it needs more than the panel's 25 pixels.
+    QCOMPARE(s.find("Panel2")->height(), std::max(25, bar->height() + 3));
     QVERIFY(!s.window->tabs()->pageControl()->bar()->showsCurrent());
     s.press(Qt::Key_2);
     QCOMPARE(s.find("Panel2")->height(), 108);
@@ -309,8 +312,9 @@ void MainWindowTest::pauseKeepsTheWindowAndTheMap()
     s.press(Qt::Key_8);
     QTest::mouseClick(s.find("Button5"), Qt::LeftButton);
     QVERIFY(!s.window->isVisible());
-    QTest::mouseClick(s.window->priceList()->contents()->findChild<QWidget*>(QStringLiteral("Button1")),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        s.window->priceList()->contents()->findChild<QWidget*>(QStringLiteral("Button1")),
+        Qt::LeftButton);
     QVERIFY(s.window->isVisible());
     QTest::qWait(20);
     QCOMPARE(s.window->size(), screen);
