@@ -333,7 +333,8 @@ void LayoutTest::everyViewFits()
     for (const auto* area : list->contents()->findChildren<QAbstractScrollArea*>())
         if (area->verticalScrollBar()->maximum() > 0)
             faults << QStringLiteral("Ceník scrolls");
-    QTest::mouseClick(list->contents()->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(list->contents()->findChild<QPushButton*>(QStringLiteral("Button1")),
+                      Qt::LeftButton);
 
     // The cheat window: every button of its column has room for its caption.
     QTest::mouseClick(s.find("Button13"), Qt::LeftButton);
@@ -345,7 +346,8 @@ void LayoutTest::everyViewFits()
     faults << faultsOf(cheats, QStringLiteral("Podvody"));
     if (!shots.isEmpty())
         cheats->grab().save(prefix + QStringLiteral("Podvody.png"));
-    QTest::mouseClick(cheats->contents()->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(cheats->contents()->findChild<QPushButton*>(QStringLiteral("Button1")),
+                      Qt::LeftButton);
     QVERIFY(!cheats->isVisible());
 
     // The balloon through its whole tour: on the screen, its text inside its body.

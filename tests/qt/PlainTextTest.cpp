@@ -97,9 +97,8 @@ void PlainTextTest::everyLabelShowsPlainText()
         labels += part->findChildren<QLabel*>().size();
     QVERIFY(labels > 100);
     QPointer<qtui::SplashWindow> splash = new qtui::SplashWindow(*s.game);
-    QList<const QWidget*> windows{s.window->priceList()->contents(),
-                                  s.window->cheats()->contents(), s.window->balloon(),
-                                  splash.data()};
+    QList<const QWidget*> windows{s.window->priceList()->contents(), s.window->cheats()->contents(),
+                                  s.window->balloon(), splash.data()};
     for (const QWidget* part : s.windowParts())
         windows << part;
     for (const QWidget* window : windows) {

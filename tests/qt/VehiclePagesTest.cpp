@@ -218,7 +218,8 @@ void VehiclePagesTest::priceListStandsInForTheMainWindow()
     QVERIFY(gold->isReadOnly());
     QCOMPARE(list->contents()->findChild<QLabel*>(QStringLiteral("TForm2.Label6"))->text(),
              QStringLiteral("50% ceny"));
-    QCOMPARE(list->contents()->findChild<QLineEdit*>(QStringLiteral("Edit11"))->text(), QStringLiteral("0"));
+    QCOMPARE(list->contents()->findChild<QLineEdit*>(QStringLiteral("Edit11"))->text(),
+             QStringLiteral("0"));
 
     auto* close = list->contents()->findChild<QPushButton*>(QStringLiteral("Button1"));
     QCOMPARE(close->size(), QSize(75, 25));
