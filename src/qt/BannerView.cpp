@@ -1,8 +1,11 @@
 #include "qt/BannerView.h"
 
+#include <QApplication>
+
 #include "core/Game.h"
 #include "qt/Bindings.h"
 #include "qt/Mirror.h"
+#include "qt/ScaledView.h"
 #include "qt/Widgets.h"
 #include "state/ClockState.h"
 #include "state/ViewState.h"
@@ -19,7 +22,7 @@ constexpr int kCaptionFont = 171;
 
 BannerView::BannerView(Mirror& mirror, QWidget* parent)
     : QWidget(parent)
-    , picture_(new PictureBox(this, PictureBox::Fit::Shrink))
+    , picture_(new PictureBox(this, PictureBox::Fit::Scale))
     , caption_(new ClickLabel(this))
     , hint_(new TextLabel(this))
 {
@@ -56,14 +59,18 @@ void BannerView::resizeEvent(QResizeEvent* event)
 
 void BannerView::place()
 {
-    // The hint keeps its size; the picture and the caption take a common scale that fits the
-    // rest, never above their own size. The whole stands in the middle.
+    // The hint is enlarged as the window's parts are; the picture and the caption take a common
+    // scale that fits the rest, never above that enlargement. The whole stands in the middle.
+    const double most = enlargement(window()->size());
+    QFont hintFont = QApplication::font();
+    hintFont.setPointSizeF(hintFont.pointSizeF() * most);
+    hint_->setFont(hintFont);
     const int hintHeight = hint_->sizeHint().height();
     const qreal scale =
         qBound(0.0,
                qMin(qreal(width()) / kPicture.width(),
                     qreal(height() - hintHeight) / (kPicture.height() + kCaption.height())),
-               1.0);
+               most);
     const QSize picture = (QSizeF(kPicture) * scale).toSize();
     const QSize caption = (QSizeF(kCaption) * scale).toSize();
     int top = (height() - picture.height() - caption.height() - hintHeight) / 2;

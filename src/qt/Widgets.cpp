@@ -87,8 +87,10 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown);
         break;
     case Fit::Stretch: p.drawPixmap(rect(), shown); break;
-    case Fit::Shrink: {
-        const QSizeF fitted = size.width() > width() || size.height() > height()
+    case Fit::Shrink:
+    case Fit::Scale: {
+        const bool larger = size.width() > width() || size.height() > height();
+        const QSizeF fitted = larger || fit_ == Fit::Scale
                                   ? size.scaled(QSizeF(this->size()), Qt::KeepAspectRatio)
                                   : size;
         p.drawPixmap(

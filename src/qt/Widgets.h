@@ -35,7 +35,9 @@ private:
 // and shrunk to fit with its proportions kept.
 class PictureBox : public QWidget {
 public:
-    enum class Fit { TopLeft, Centre, Stretch, Shrink };
+    // Shrink: made smaller where the box is smaller, else at its own size; Scale: as large as the
+    // box allows; both keep the proportions and stand in the middle.
+    enum class Fit { TopLeft, Centre, Stretch, Shrink, Scale };
     explicit PictureBox(QWidget* parent = nullptr, Fit fit = Fit::TopLeft);
 
     // The picture, and a sharp copy of it with more pixels (or none) for where it is drawn
