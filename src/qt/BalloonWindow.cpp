@@ -28,6 +28,14 @@ QPolygon polygon(const std::array<ui::Point, 3>& points)
     return QPolygon({toQPoint(points[0]), toQPoint(points[1]), toQPoint(points[2])});
 }
 
+// The balloon's shape at the widget's size before it is enlarged by the scale.
+ui::BalloonGeometry unscaledGeometry(const state::FormShape& shape, const QWidget& widget,
+                                     double scale)
+{
+    return ui::balloonGeometry(shape, qRound(widget.width() / scale),
+                               qRound(widget.height() / scale));
+}
+
 // The window's region: the rounded body and the stem.
 QRegion balloonRegion(const ui::BalloonGeometry& g, int ellips)
 {
@@ -52,8 +60,7 @@ BalloonBody::BalloonBody(const state::FormShape& shape, QWidget* parent)
 
 void BalloonBody::reshape()
 {
-    const ui::BalloonGeometry g =
-        ui::balloonGeometry(shape_, qRound(width() / scale_), qRound(height() / scale_));
+    const ui::BalloonGeometry g = unscaledGeometry(shape_, *this, scale_);
     setMask(QTransform::fromScale(scale_, scale_).map(balloonRegion(g, shape_.ellips())));
     update();
     emit reshaped();
@@ -75,8 +82,7 @@ void BalloonBody::resizeEvent(QResizeEvent* event)
 
 void BalloonBody::paintEvent(QPaintEvent*)
 {
-    const ui::BalloonGeometry g =
-        ui::balloonGeometry(shape_, qRound(width() / scale_), qRound(height() / scale_));
+    const ui::BalloonGeometry g = unscaledGeometry(shape_, *this, scale_);
     const QColor fill = toQColor(shape_.balloonColour(), palette());
     QPainter p(this);
     p.fillRect(rect(), fill);
@@ -187,8 +193,7 @@ void BalloonWindow::placeText()
 {
     // The text keeps clear of the rounded corners, the outline and the stem.
     const state::FormShape& shape = mirror_.state().balloon.balloonShape;
-    const ui::BalloonGeometry g =
-        ui::balloonGeometry(shape, qRound(width() / scale_), qRound(height() / scale_));
+    const ui::BalloonGeometry g = unscaledGeometry(shape, *this, scale_);
     const int across = shape.ellips() / 3 + shape.borderWidth() + 1;
     const int down = shape.ellips() / 5 + shape.borderWidth() + 1;
     const ui::Rect& b = g.paintedBody;

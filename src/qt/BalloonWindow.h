@@ -22,7 +22,6 @@ public:
     void reshape();
     // The balloon drawn enlarged: its shape is laid out at the size divided by the scale.
     void setScale(double scale);
-    double scale() const { return scale_; }
 
 signals:
     void reshaped();

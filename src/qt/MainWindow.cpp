@@ -137,11 +137,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool MainWindow::owns(const QWidget* widget) const
-{
-    const QWidget* window = widget->window();
-    return window == this || window == map_->canvas() || window == quickPanel_ || window == tabs_;
-}
+bool MainWindow::owns(const QWidget* widget) const { return shownWindow(widget) == this; }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {

@@ -50,7 +50,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The window's own widgets and those of the map, which the map view shows inside it.
+    // The window's own widgets and those that its views show inside it.
     bool owns(const QWidget* widget) const;
     bool keyPressed(QObject* receiver, QKeyEvent* event);
     bool tooltipAllowed(QObject* receiver);

@@ -16,6 +16,7 @@
 #include "qt/FactoryPanel.h"
 #include "qt/Mirror.h"
 #include "qt/PageParts.h"
+#include "qt/ScaledView.h"
 #include "qt/Widgets.h"
 #include "state/CargoState.h"
 #include "state/CommandState.h"
@@ -101,13 +102,7 @@ MapView::MapView(Mirror& mirror, QWidget* parent)
     , mirror_(mirror)
     , canvas_(new MapCanvas)
 {
-    setFrameShape(QFrame::NoFrame);
-    // The keys drive the truck; nothing on the map takes them.
-    setFocusPolicy(Qt::NoFocus);
-    // Widgets draw their own edges; smoothing every line they draw would cost more than it shows.
-    setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    setOptimizationFlags(QGraphicsView::DontSavePainterState |
-                         QGraphicsView::DontAdjustForAntialiasing);
+    showWidgetsThrough(*this);
     setAlignment(Qt::AlignCenter);
     setBackgroundBrush(MapCanvas::kGrass);
     setTransformationAnchor(QGraphicsView::NoAnchor);
@@ -117,7 +112,7 @@ MapView::MapView(Mirror& mirror, QWidget* parent)
     setScene(scene);
     canvas_->setFixedSize(vehicle::kMapWidth, vehicle::kMapHeight);
     build();
-    proxy_ = scene->addWidget(canvas_);
+    scene->addWidget(canvas_);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolledByPlayer(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolledByPlayer(); });
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { tellRange(); });

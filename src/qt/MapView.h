@@ -4,8 +4,6 @@
 
 #include "qt/MapCanvas.h"
 
-class QGraphicsProxyWidget;
-
 namespace qtui {
 
 class Mirror;
@@ -39,7 +37,6 @@ private:
 
     Mirror& mirror_;
     MapCanvas* canvas_;
-    QGraphicsProxyWidget* proxy_ = nullptr;
     double scale_ = 1.0;
 };
 

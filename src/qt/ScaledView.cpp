@@ -16,17 +16,36 @@ double enlargement(QSize room)
     return std::clamp(scale, 1.0, 2.0);
 }
 
+void showWidgetsThrough(QGraphicsView& view)
+{
+    view.setFrameShape(QFrame::NoFrame);
+    // The keys drive the truck; nothing shown through a view takes them.
+    view.setFocusPolicy(Qt::NoFocus);
+    // Widgets draw their own edges; smoothing every line they draw would cost more than it shows.
+    view.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    view.setOptimizationFlags(QGraphicsView::DontSavePainterState |
+                              QGraphicsView::DontAdjustForAntialiasing);
+}
+
+const QWidget* shownWindow(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    while (const QGraphicsProxyWidget* proxy = window->graphicsProxyWidget()) {
+        const QList<QGraphicsView*> views =
+            proxy->scene() ? proxy->scene()->views() : QList<QGraphicsView*>();
+        if (views.isEmpty())
+            break;
+        window = views.first()->window();
+    }
+    return window;
+}
+
 ScaledView::ScaledView(QWidget* content, QWidget* parent) : QGraphicsView(parent), content_(content)
 {
-    setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::NoFocus);
+    showWidgetsThrough(*this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Widgets draw their own edges; smoothing every line they draw would cost more than it shows.
-    setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    setOptimizationFlags(QGraphicsView::DontSavePainterState |
-                         QGraphicsView::DontAdjustForAntialiasing);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // As a window of its own the widget would not be made narrower than its layout needs; here
     // the view gives it its width, and the widget fits its contents to it.

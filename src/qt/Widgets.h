@@ -44,7 +44,6 @@ public:
     // enlarged by 1.5 or more: on the enlarged map, on a screen of high pixel density.
     void setPixmap(const QPixmap& pixmap, const QPixmap& sharp = {});
     const QPixmap& pixmap() const { return pixmap_; }
-    const QPixmap& sharp() const { return sharp_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 // Large JPEG pictures: the splash picture and the pause and bankruptcy banners.
 #include "AssetWriter.h"
+#include "Buildings.h"
 #include "Draw.h"
 #include "Families.h"
 #include "Vehicles.h"

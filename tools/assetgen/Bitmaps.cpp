@@ -1,5 +1,6 @@
 // Opaque 24-bit bitmaps (.bmp): trailers, factory panel and notice pictures.
 #include "AssetWriter.h"
+#include "Buildings.h"
 #include "Draw.h"
 #include "Families.h"
 #include "Vehicles.h"

@@ -81,14 +81,6 @@ void recycleArrows(QPainter& p, const QPointF& centre, qreal radius, qreal width
                    const QColor& fill);
 void coin(QPainter& p, const QRectF& r, qreal outline = 1.0);
 
-// Buildings and structures, each drawn in a 32 x 32 design box.
-void house(QPainter& p, const QRectF& r, const QColor& wallColour, const QColor& roofColour);
-void factory(QPainter& p, const QRectF& r, bool smoke = true);
-void pylon(QPainter& p, const QRectF& r);
-void coolingTower(QPainter& p, const QRectF& r);
-void headframe(QPainter& p, const QRectF& r);
-void sheet(QPainter& p, const QRectF& r);  // a document with a folded corner
-
 // Soft cloud or smoke made of overlapping circles.
 void puffs(QPainter& p, std::initializer_list<QPointF> centres, qreal radius, const QColor& colour);
 

@@ -1,5 +1,6 @@
 // Icons (.ico) shown on the map and in the truck.
 #include "AssetWriter.h"
+#include "Buildings.h"
 #include "Draw.h"
 #include "Families.h"
 #include "Vehicles.h"

@@ -1,5 +1,6 @@
 // Icons of the tab strip (16 x 16 PNG, indices of the tab image list).
 #include "AssetWriter.h"
+#include "Buildings.h"
 #include "Draw.h"
 #include "Families.h"
 #include "Vehicles.h"
